@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tavlora needs to build, run and test, when any is missing.
+# Idempotent and quiet when everything is already there.
+set -euo pipefail
+
+packages=(
+    build-essential cmake pkg-config ccache
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+    libcairo2-dev libpango1.0-dev fonts-liberation2
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xdotool x11-apps imagemagick
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

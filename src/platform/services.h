@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/cursor.h"
+#include "platform/message_box.h"
+#include "platform/random.h"
+
+namespace platform {
+
+// The one context through which the program reaches time, chance and the few user-interface
+// services that are not tied to a window. The shell installs the real ones; tests install fakes
+// with CScopedServices, so a whole trial can run on a clock the test advances by hand.
+struct SServices {
+    IClock* clock = nullptr;
+    CRandom* random = nullptr;
+    ICursor* cursor = nullptr;
+    IMessageBox* messageBox = nullptr;
+};
+
+// The current services. Before anything is installed these are real defaults: the system
+// clock, a generator seeded with 1, and a cursor and message box that do nothing.
+SServices& Services();
+
+inline IClock& Clock() { return *Services().clock; }
+inline CRandom& Random() { return *Services().random; }
+inline ICursor& Cursor() { return *Services().cursor; }
+inline IMessageBox& MessageBox() { return *Services().messageBox; }
+
+// Installs other services for the lifetime of the object; null members keep the current ones.
+class CScopedServices {
+public:
+    explicit CScopedServices(const SServices& replacement);
+    ~CScopedServices();
+    CScopedServices(const CScopedServices&) = delete;
+    CScopedServices& operator=(const CScopedServices&) = delete;
+
+private:
+    SServices previous;
+};
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// Wide strings hold UTF-16 code units, one unit per wchar_t, as the program's texts and paths
+// are defined. They are converted to UTF-8 only where a library or the file system needs it.
+namespace platform {
+
+// UTF-16 units to UTF-8. A surrogate pair becomes one four-byte sequence; a lone surrogate
+// becomes U+FFFD.
+std::string ToUtf8(std::wstring_view text);
+
+// UTF-8 to UTF-16 units. Valid UTF-8 (including four-byte sequences, as surrogate pairs) is
+// decoded; bytes that are not valid UTF-8 are read as Windows-1252, so legacy files still read.
+std::wstring FromUtf8(std::string_view bytes);
+
+// The narrow ("ANSI") encoding of this platform: UTF-8, with the Windows-1252 fallback above.
+inline std::string WideToAnsi(std::wstring_view text) { return ToUtf8(text); }
+inline std::wstring AnsiToWide(std::string_view bytes) { return FromUtf8(bytes); }
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "profiles/options.h"
+
+#include <clocale>
+
+#include "media/file_list.h"
+#include "media/text_file.h"
+#include "platform/files.h"
+#include "platform/text_encoding.h"
+
+namespace {
+
+const wchar_t kLanguageChoice[] = L"data\\lang.txt";
+
+std::wstring LanguageFile(const std::wstring& language)
+{
+    return L"data\\lang\\" + language + L".txt";
+}
+
+}  // namespace
+
+COptions::COptions()
+{
+    LoadLanguage();
+    if (language != L"other") {
+        ApplyLocale();
+    }
+    LoadTexts();
+}
+
+std::wstring COptions::GetText(unsigned int id) const
+{
+    if (id < texts.size()) {
+        return texts[id];
+    }
+    return L"TEXT ID MISSING";
+}
+
+void COptions::LoadLanguage()
+{
+    language = L"english";
+    try {
+        CTextFileRead file(kLanguageChoice);
+        if (!file.IsOpen()) {
+            return;
+        }
+        std::wstring line;
+        if (!file.ReadLine(line)) {
+            line.clear();
+        }
+        file.Close();
+        language = platform::ToLower(line);
+    } catch (const CTextFileException&) {
+        language = L"english";
+        return;
+    }
+    // The name goes into a path: one that could reach another folder is no language name.
+    const bool plainName = language.find_first_of(L"\\/:") == std::wstring::npos &&
+                           language.find(L"..") == std::wstring::npos;
+    if (!plainName || !CFileList::Exists(LanguageFile(language))) {
+        language = L"english";
+    }
+}
+
+void COptions::LoadTexts()
+{
+    texts.clear();
+    try {
+        CTextFileRead file(LanguageFile(language));
+        std::wstring line;
+        while (file.ReadLine(line)) {
+            texts.push_back(line);
+        }
+    } catch (const CTextFileException&) {
+        // A file that fails half-way keeps the texts read so far.
+    }
+}
+
+std::vector<std::string> COptions::LocaleNames(const std::wstring& languageName)
+{
+    struct SLanguageLocale {
+        const wchar_t* language;
+        std::vector<std::string> locales;
+    };
+    static const SLanguageLocale kLocales[] = {
+        {L"english", {"en_GB.UTF-8", "en_US.UTF-8", "C.UTF-8"}},
+        {L"swedish", {"sv_SE.UTF-8", "sv_FI.UTF-8"}},
+        {L"danish", {"da_DK.UTF-8"}},
+        {L"norwegian", {"nb_NO.UTF-8", "nn_NO.UTF-8"}},
+        {L"finnish", {"fi_FI.UTF-8"}},
+        {L"german", {"de_DE.UTF-8"}},
+        {L"french", {"fr_FR.UTF-8"}},
+        {L"spanish", {"es_ES.UTF-8"}},
+        {L"dutch", {"nl_NL.UTF-8"}},
+        {L"italian", {"it_IT.UTF-8"}},
+    };
+    for (const SLanguageLocale& entry : kLocales) {
+        if (languageName == entry.language) {
+            return entry.locales;
+        }
+    }
+    return {};
+}
+
+void COptions::ApplyLocale() const
+{
+    // The character classification follows the language (a language the system has no
+    // locale for leaves it as it is); dates are written in the user's own form.
+    for (const std::string& name : LocaleNames(language)) {
+        if (std::setlocale(LC_CTYPE, name.c_str())) {
+            break;
+        }
+    }
+    std::setlocale(LC_TIME, "");
+}

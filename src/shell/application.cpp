@@ -1,0 +1,130 @@
+#include "shell/application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/graphics.h"
+#include "platform/message_box.h"
+#include "platform/sdl_display.h"
+#include "platform/services.h"
+#include "profiles/profile.h"
+#include "screens/placeholder_screen.h"
+#include "shell/command_line.h"
+#include "shell/display_mode.h"
+#include "shell/globals.h"
+#include "shell/main_loop.h"
+#include "shell/screen_registry.h"
+#include "shell/window_procedure.h"
+
+namespace fs = std::filesystem;
+
+std::string FindDataFolder(const std::string& executablePath)
+{
+    auto holdsTexts = [](const fs::path& folder) {
+        std::error_code error;
+        return fs::is_directory(folder / "data" / "lang", error);
+    };
+    if (const char* variable = std::getenv("TAVLORA_DATA"); variable && *variable) {
+        if (holdsTexts(variable)) return variable;
+    }
+    std::error_code error;
+    fs::path executable = fs::canonical("/proc/self/exe", error);
+    if (error) executable = fs::absolute(executablePath, error);
+    const fs::path folder = executable.parent_path();
+    for (const fs::path& candidate :
+         {folder / "share" / "tavlora", folder.parent_path() / "share" / "tavlora",
+          fs::path("/usr/local/share/tavlora"), fs::path("/usr/share/tavlora")}) {
+        if (holdsTexts(candidate)) return candidate.string();
+    }
+    return "";
+}
+
+int RunTavlora(std::wstring_view commandLine)
+{
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        return 0;
+    }
+    // Windows and cursors.
+    auto display = std::make_unique<platform::CSdlDisplay>();
+    if (!display->Create(L"Tavlora", L"gfx\\icons\\app.ico")) {
+        display.reset();
+        SDL_Quit();
+        return 0;
+    }
+    display->SetProcedure(WindowProcedure);
+    SetQuitQueue(display.get());
+    g_mainWindow = display->MainWindow();
+    g_backWindow = display->BackWindow();
+    platform::CSdlMessageBox messageBox(display->Native());
+    platform::CScopedServices services({nullptr, nullptr, &display->Cursor(), &messageBox});
+    platform::Cursor().SetShape(platform::CursorShape::Wait);
+
+    // Options, the profile with its language texts, the random seed.
+    const int framePeriodMs = ApplyCommandLine(ParseCommandLine(commandLine));
+    auto profile = std::make_unique<CProfile>();
+    // FIXME: the two built-in profiles are written here once the profile store can save them.
+    platform::Random().Seed(static_cast<uint32_t>(platform::Clock().UnixSeconds()));
+
+    // The back bitmap every screen draws into, and the window surface that presents it.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    auto backBitmap = std::make_unique<platform::CPicture>(platform::kFrameWidth,
+                                                           platform::kFrameHeight);
+    auto backSurface = std::make_unique<platform::CSurface>(*backBitmap);
+    auto windowSurface = std::make_unique<platform::CSurface>(*display);
+    backSurface->SetTextRenderingGridFit();
+    const SScreenContext context{backSurface.get(), windowSurface.get(), backBitmap.get(),
+                                 profile.get()};
+
+    // The first screen, made directly rather than by the registry.
+    g_currentScreen = std::make_unique<CPlaceholderScreen>();
+    g_currentScreen->SetGfxFolder(g_gfxFolder);
+    g_currentScreen->Init(context.backSurface, context.windowSurface, context.backBitmap,
+                          context.profile);
+    g_currentScreen->Draw();
+
+    // The display: scaled to fill the screen, or the frame 1:1 on the black backdrop.
+    CDisplayMode displayMode;
+    displayMode.SetWindow(display.get());
+    bool switched = false;
+    if (!g_windowed) {
+        const bool noRefresh = g_noRefreshRate != 0;
+        for (const auto& [bits, skipRefresh] :
+             {std::pair{16, noRefresh}, {24, noRefresh}, {32, noRefresh}, {16, true}, {24, true},
+              {32, true}}) {
+            if (displayMode.SetMode(platform::kFrameWidth, platform::kFrameHeight, bits,
+                                    skipRefresh)) {
+                switched = true;
+                break;
+            }
+        }
+    }
+    displayMode.Centre(platform::kFrameWidth, platform::kFrameHeight);
+    if (!switched) {
+        display->SetScaled(false);
+    }
+    display->Show();
+    platform::Cursor().SetShape(platform::CursorShape::Arrow);
+
+    const CScreenRegistry registry;
+    CMainLoop loop(*display, context, registry, framePeriodMs);
+    const int exitCode = loop.Run();
+
+    // Shutdown, in reverse order.
+    g_currentScreen.reset();
+    backSurface.reset();
+    windowSurface.reset();
+    backBitmap.reset();
+    IMG_Quit();
+    displayMode.Restore();
+    profile.reset();
+    SetQuitQueue(nullptr);
+    g_mainWindow = nullptr;
+    g_backWindow = nullptr;
+    display.reset();
+    SDL_Quit();
+    return exitCode;
+}

@@ -1,0 +1,22 @@
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/text_encoding.h"
+#include "shell/application.h"
+
+int main(int argc, char** argv)
+{
+    // The whole command line, program path included, is what the options are searched in.
+    std::string commandLine;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    // Every path of the program is relative to its data folder.
+    const std::string dataFolder = FindDataFolder(argc > 0 ? argv[0] : "");
+    if (!dataFolder.empty() && chdir(dataFolder.c_str()) != 0) {
+        return 0;
+    }
+    return RunTavlora(platform::FromUtf8(commandLine));
+}

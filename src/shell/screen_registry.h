@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "framework/game_base.h"
+
+// Turns a screen number into a new screen. The table in screen_registry.cpp is the one place
+// that changes when a screen is added.
+class CScreenRegistry {
+public:
+    using Factory = std::unique_ptr<CGameBase> (*)();
+    struct SEntry {
+        int id;
+        const char* className;
+        const wchar_t* introFolderName;  // folder of the screen's spoken introduction
+        Factory factory;                 // null while the screen is not available
+    };
+
+    // The program's own table.
+    static std::span<const SEntry> ProgramTable();
+
+    explicit CScreenRegistry(std::span<const SEntry> screenTable = ProgramTable())
+        : table(screenTable)
+    {
+    }
+
+    // Deletes the current screen, then makes the screen with that id the current one, giving it
+    // the main window and the graphics folder. Answers 0, with no current screen, for an id
+    // outside 0..18 or one whose screen is not available.
+    int CreateScreen(int id) const;
+
+    // The intro speech folder name of a screen id, or "" for one outside the table.
+    static const wchar_t* IntroFolderName(int id);
+
+private:
+    std::span<const SEntry> table;
+};
