@@ -71,10 +71,8 @@ void ShowCursorState(int visible)
 {
     platform::ICursor& cursor = platform::Cursor();
     if (visible == 1) {
-        while (cursor.Show(true) < 0) {
-        }
+        while (cursor.Show(true) < 0) {}
     } else {
-        while (cursor.Show(false) >= 0) {
-        }
+        while (cursor.Show(false) >= 0) {}
     }
 }

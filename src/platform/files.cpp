@@ -120,8 +120,8 @@ SDirectoryListing FindFiles(std::wstring_view pattern)
     std::error_code error;
     fs::directory_iterator it(folder, error), end;
     if (error) {
-        listing.complete = error == std::errc::no_such_file_or_directory ||
-                           error == std::errc::not_a_directory;
+        listing.complete =
+            error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
         return listing;
     }
     for (; it != end; it.increment(error)) {

@@ -11,14 +11,15 @@ MessageBoxAnswer CSdlMessageBox::Show(const std::wstring& text, const std::wstri
 {
     const std::string message = ToUtf8(text);
     const std::string title = ToUtf8(caption);
-    constexpr int kDefault = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT |
-                             SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    constexpr int kDefault =
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     // Enter and Escape both answer with the default button, which is "no" for questions.
     const SDL_MessageBoxButtonData yesNo[] = {
         {kDefault, static_cast<int>(MessageBoxAnswer::No), "No"},
         {0, static_cast<int>(MessageBoxAnswer::Yes), "Yes"},
     };
-    const SDL_MessageBoxButtonData ok[] = {{kDefault, static_cast<int>(MessageBoxAnswer::Ok), "OK"}};
+    const SDL_MessageBoxButtonData ok[] = {
+        {kDefault, static_cast<int>(MessageBoxAnswer::Ok), "OK"}};
     Uint32 flags = SDL_MESSAGEBOX_INFORMATION;
     if (icon == MessageBoxIcon::Error) flags = SDL_MESSAGEBOX_ERROR;
     if (icon == MessageBoxIcon::Warning) flags = SDL_MESSAGEBOX_WARNING;

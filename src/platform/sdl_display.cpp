@@ -258,9 +258,8 @@ void CSdlDisplay::CSdlCursor::SetShape(CursorShape shape)
     CCounterCursor::SetShape(shape);
     const int index = static_cast<int>(shape);
     if (!cursors[index]) {
-        static constexpr SDL_SystemCursor kSystem[] = {SDL_SYSTEM_CURSOR_ARROW,
-                                                       SDL_SYSTEM_CURSOR_HAND,
-                                                       SDL_SYSTEM_CURSOR_WAIT};
+        static constexpr SDL_SystemCursor kSystem[] = {
+            SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND, SDL_SYSTEM_CURSOR_WAIT};
         cursors[index] = SDL_CreateSystemCursor(kSystem[index]);
     }
     if (cursors[index]) SDL_SetCursor(cursors[index]);

@@ -21,10 +21,22 @@ struct SServices {
 // clock, a generator seeded with 1, and a cursor and message box that do nothing.
 SServices& Services();
 
-inline IClock& Clock() { return *Services().clock; }
-inline CRandom& Random() { return *Services().random; }
-inline ICursor& Cursor() { return *Services().cursor; }
-inline IMessageBox& MessageBox() { return *Services().messageBox; }
+inline IClock& Clock()
+{
+    return *Services().clock;
+}
+inline CRandom& Random()
+{
+    return *Services().random;
+}
+inline ICursor& Cursor()
+{
+    return *Services().cursor;
+}
+inline IMessageBox& MessageBox()
+{
+    return *Services().messageBox;
+}
 
 // Installs other services for the lifetime of the object; null members keep the current ones.
 class CScopedServices {

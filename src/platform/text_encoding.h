@@ -15,7 +15,13 @@ std::string ToUtf8(std::wstring_view text);
 std::wstring FromUtf8(std::string_view bytes);
 
 // The narrow ("ANSI") encoding of this platform: UTF-8, with the Windows-1252 fallback above.
-inline std::string WideToAnsi(std::wstring_view text) { return ToUtf8(text); }
-inline std::wstring AnsiToWide(std::string_view bytes) { return FromUtf8(bytes); }
+inline std::string WideToAnsi(std::wstring_view text)
+{
+    return ToUtf8(text);
+}
+inline std::wstring AnsiToWide(std::string_view bytes)
+{
+    return FromUtf8(bytes);
+}
 
 }  // namespace platform

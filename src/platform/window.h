@@ -9,7 +9,17 @@ namespace platform {
 // in wParam and the client position in lParam (x in the low 16 bits, y in the high 16 bits,
 // each signed); key messages carry the virtual-key code in wParam and the repeat count and
 // scan code in lParam.
-enum class Message { Destroy, KeyDown, KeyUp, MouseMove, LeftDown, RightDown, LeftUp, RightUp, Other };
+enum class Message {
+    Destroy,
+    KeyDown,
+    KeyUp,
+    MouseMove,
+    LeftDown,
+    RightDown,
+    LeftUp,
+    RightUp,
+    Other
+};
 
 using WParam = uintptr_t;
 using LParam = intptr_t;
@@ -25,8 +35,14 @@ constexpr LParam MakePositionParam(int x, int y)
     return static_cast<LParam>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) |
                                static_cast<uint16_t>(x));
 }
-constexpr int PositionX(LParam lParam) { return static_cast<int16_t>(lParam & 0xffff); }
-constexpr int PositionY(LParam lParam) { return static_cast<int16_t>((lParam >> 16) & 0xffff); }
+constexpr int PositionX(LParam lParam)
+{
+    return static_cast<int16_t>(lParam & 0xffff);
+}
+constexpr int PositionY(LParam lParam)
+{
+    return static_cast<int16_t>((lParam >> 16) & 0xffff);
+}
 
 class IWindow;
 using WindowProcedure = std::function<intptr_t(IWindow* window, Message message, WParam, LParam)>;

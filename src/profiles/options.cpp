@@ -53,8 +53,9 @@ void COptions::LoadLanguage()
         language = L"english";
         return;
     }
-    // The name goes into a path: one that could reach another folder is no language name.
-    const bool plainName = language.find_first_of(L"\\/:") == std::wstring::npos &&
+    // The name goes into a path: one that could reach another folder, or a pattern that
+    // matches a file it does not name, is no language name.
+    const bool plainName = language.find_first_of(L"\\/:*?") == std::wstring::npos &&
                            language.find(L"..") == std::wstring::npos;
     if (!plainName || !CFileList::Exists(LanguageFile(language))) {
         language = L"english";

@@ -71,8 +71,8 @@ int RunTavlora(std::wstring_view commandLine)
 
     // The back bitmap every screen draws into, and the window surface that presents it.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    auto backBitmap = std::make_unique<platform::CPicture>(platform::kFrameWidth,
-                                                           platform::kFrameHeight);
+    auto backBitmap =
+        std::make_unique<platform::CPicture>(platform::kFrameWidth, platform::kFrameHeight);
     auto backSurface = std::make_unique<platform::CSurface>(*backBitmap);
     auto windowSurface = std::make_unique<platform::CSurface>(*display);
     backSurface->SetTextRenderingGridFit();
@@ -92,9 +92,12 @@ int RunTavlora(std::wstring_view commandLine)
     bool switched = false;
     if (!g_windowed) {
         const bool noRefresh = g_noRefreshRate != 0;
-        for (const auto& [bits, skipRefresh] :
-             {std::pair{16, noRefresh}, {24, noRefresh}, {32, noRefresh}, {16, true}, {24, true},
-              {32, true}}) {
+        for (const auto& [bits, skipRefresh] : {std::pair{16, noRefresh},
+                                                {24, noRefresh},
+                                                {32, noRefresh},
+                                                {16, true},
+                                                {24, true},
+                                                {32, true}}) {
             if (displayMode.SetMode(platform::kFrameWidth, platform::kFrameHeight, bits,
                                     skipRefresh)) {
                 switched = true;

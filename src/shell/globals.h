@@ -7,11 +7,11 @@
 #include "platform/window.h"
 
 // Shell-wide state, owned by the shell for the whole run.
-extern platform::IWindow* g_mainWindow;       // the 800x600 frame that receives the mouse
-extern platform::IWindow* g_backWindow;       // the black backdrop around it
+extern platform::IWindow* g_mainWindow;             // the 800x600 frame that receives the mouse
+extern platform::IWindow* g_backWindow;             // the black backdrop around it
 extern std::unique_ptr<CGameBase> g_currentScreen;  // the one current screen
-extern int g_debugMode;                       // option "debug": developer aids on screen
-extern int g_windowed;                        // option "window": the frame is shown 1:1
-extern int g_fullFrameRate;                   // option "fullfps": no pacing sleep
-extern int g_noRefreshRate;                   // option "notopfreq"
-extern std::wstring g_gfxFolder;              // "gfx\" or, with option "gfx2", "gfx2\"
+extern int g_debugMode;                             // option "debug": developer aids on screen
+extern int g_windowed;                              // option "window": the frame is shown 1:1
+extern int g_fullFrameRate;                         // option "fullfps": no pacing sleep
+extern int g_noRefreshRate;                         // option "notopfreq"
+extern std::wstring g_gfxFolder;                    // "gfx\" or, with option "gfx2", "gfx2\"

@@ -17,8 +17,7 @@ CMainLoop::CMainLoop(platform::IMessageQueue& messageQueue, const SScreenContext
 
 int CMainLoop::Run()
 {
-    while (Pass()) {
-    }
+    while (Pass()) {}
     // A loop ended by a screen number outside the table exits with 0, like a closed window.
     return quitReceived ? queue.QuitCode() : 0;
 }

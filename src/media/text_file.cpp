@@ -1,0 +1,374 @@
+#include "media/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/text_encoding.h"
+
+namespace {
+
+constexpr wchar_t kCr = 0x0D;
+constexpr wchar_t kLf = 0x0A;
+
+std::string Describe(int errorCode)
+{
+    return std::string("text file read or write failed: ") + std::strerror(errorCode);
+}
+
+}  // namespace
+
+CTextFileException::CTextFileException(int errorCode)
+    : std::runtime_error(Describe(errorCode)), errorCode(errorCode)
+{
+}
+
+CTextFileBase::~CTextFileBase()
+{
+    if (handle >= 0) {
+        ::close(handle);
+        handle = -1;
+    }
+}
+
+void CTextFileBase::Close()
+{
+    if (handle >= 0) {
+        ::close(handle);
+        handle = -1;
+    }
+    // Nothing more can be read from a closed file.
+    eof = 1;
+}
+
+void CTextFileBase::Fail(int errorCode)
+{
+    if (handle >= 0) {
+        ::close(handle);
+        handle = -1;
+    }
+    eof = 1;
+    bufferIndex = -1;
+    bufferCount = 0;
+    throw CTextFileException(errorCode);
+}
+
+// --- Reading -----------------------------------------------------------------------------
+
+CTextFileRead::CTextFileRead(std::wstring_view path)
+{
+    const std::string native = platform::NativePath(path).string();
+    handle = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle >= 0) {
+        // A folder opens for reading on this platform but reads fail; the program's callers
+        // treat a path that names no readable file as a missing file.
+        struct stat info;
+        if (::fstat(handle, &info) != 0 || S_ISDIR(info.st_mode)) {
+            ::close(handle);
+            handle = -1;
+        }
+    }
+    eof = handle < 0 ? 1 : 0;
+    firstLine = true;
+    if (handle >= 0) {
+        DetectEncoding();
+    }
+}
+
+void CTextFileRead::DetectEncoding()
+{
+    const unsigned char b0 = ReadByte();
+    const unsigned char b1 = ReadByte();
+    if (b0 == 0xFF && b1 == 0xFE) {
+        encoding = UNI16_LE;
+    } else if (b0 == 0xFE && b1 == 0xFF) {
+        encoding = UNI16_BE;
+    } else if (b0 == 0xEF && b1 == 0xBB && ReadByte() == 0xBF) {
+        encoding = UTF_8;
+    } else {
+        encoding = ASCII;
+        Restart();
+    }
+}
+
+// Back to the first byte, as if the file had just been opened: the bytes looked at for a
+// byte-order mark belong to the text.
+void CTextFileRead::Restart()
+{
+    if (::lseek(handle, 0, SEEK_SET) < 0) {
+        Fail(errno);
+    }
+    bufferIndex = -1;
+    bufferCount = 0;
+    eof = 0;
+    hasPushedBack = false;
+    pushedBack = 0;
+    firstLine = true;
+}
+
+unsigned char CTextFileRead::ReadByte()
+{
+    if (eof || handle < 0) {
+        eof = 1;
+        return 0;
+    }
+    if (bufferIndex < 0 || bufferIndex >= bufferCount) {
+        ssize_t count;
+        do {
+            count = ::read(handle, buffer, kBufferSize);
+        } while (count < 0 && errno == EINTR);
+        if (count < 0) {
+            Fail(errno);
+        }
+        if (count == 0) {
+            bufferIndex = -1;
+            bufferCount = 0;
+            eof = 1;
+            return 0;
+        }
+        bufferCount = static_cast<int>(count);
+        bufferIndex = 0;
+    }
+    return buffer[bufferIndex++];
+}
+
+wchar_t CTextFileRead::ReadUnit()
+{
+    switch (encoding) {
+        case UNI16_BE: {
+            const unsigned char high = ReadByte();
+            const unsigned char low = ReadByte();
+            return static_cast<wchar_t>(high << 8 | low);
+        }
+        case UNI16_LE: {
+            const unsigned char low = ReadByte();
+            const unsigned char high = ReadByte();
+            return static_cast<wchar_t>(high << 8 | low);
+        }
+        default:
+            break;
+    }
+    // UTF-8, one unit per sequence of up to three bytes. Anything else (a stray continuation
+    // byte, a four-byte lead) is one replacement character and consumes only itself.
+    const unsigned char lead = ReadByte();
+    if (lead < 0x80) {
+        return lead;
+    }
+    int ones = 0;
+    for (unsigned mask = 0x80; mask != 0 && (lead & mask) != 0; mask >>= 1) {
+        ++ones;
+    }
+    if (ones == 2) {
+        const unsigned char b1 = ReadByte();
+        return static_cast<wchar_t>((lead & 0x1F) << 6 | (b1 & 0x3F));
+    }
+    if (ones == 3) {
+        const unsigned char b1 = ReadByte();
+        const unsigned char b2 = ReadByte();
+        return static_cast<wchar_t>(((lead << 12) | (b1 & 0x3F) << 6 | (b2 & 0x3F)) & 0xFFFF);
+    }
+    return 0xFFFD;
+}
+
+wchar_t CTextFileRead::ReadChar()
+{
+    if (hasPushedBack) {
+        hasPushedBack = false;
+        return pushedBack;
+    }
+    if (encoding == ASCII) {
+        return ReadByte();
+    }
+    return ReadUnit();
+}
+
+bool CTextFileRead::ReadLine(std::wstring& text)
+{
+    text.clear();
+    if (eof) {
+        return false;
+    }
+    wchar_t c = ReadChar();
+    if (firstLine) {
+        firstLine = false;
+    } else {
+        // c ends the previous line. CR LF is one line end; LF CR is two.
+        if (c == kCr) {
+            c = ReadChar();
+        }
+        if (c == kLf) {
+            c = ReadChar();
+        }
+    }
+    if (encoding == ASCII) {
+        // Narrow text converts as a whole line, so a multi-byte character is never split.
+        std::string bytes;
+        while (c != kCr && c != kLf && !eof) {
+            bytes += static_cast<char>(c);
+            c = ReadChar();
+        }
+        text = platform::AnsiToWide(bytes);
+    } else {
+        while (c != kCr && c != kLf && !eof) {
+            text += c;
+            c = ReadChar();
+        }
+    }
+    // The terminator (or 0 at the end) is looked at again by the next call.
+    hasPushedBack = true;
+    pushedBack = c;
+    return true;
+}
+
+// --- Writing -----------------------------------------------------------------------------
+
+CTextFileWrite::CTextFileWrite(std::wstring_view path, int encoding)
+{
+    this->encoding = encoding >= ASCII && encoding <= UTF_8 ? encoding : UTF_8;
+    const std::string native = platform::NativePath(path).string();
+    handle = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    bufferIndex = -1;
+    bufferCount = 0;
+    if (handle < 0) {
+        eof = 1;
+        failed = true;
+        return;
+    }
+    switch (this->encoding) {
+        case UNI16_BE:
+            WriteByte(0xFE);
+            WriteByte(0xFF);
+            break;
+        case UNI16_LE:
+            WriteByte(0xFF);
+            WriteByte(0xFE);
+            break;
+        case UTF_8:
+            WriteByte(0xEF);
+            WriteByte(0xBB);
+            WriteByte(0xBF);
+            break;
+        default:
+            break;
+    }
+}
+
+CTextFileWrite::~CTextFileWrite()
+{
+    if (handle >= 0) {
+        try {
+            Close();
+        } catch (const CTextFileException&) {
+            // Failed() already tells; a destructor must not throw.
+        }
+    }
+}
+
+void CTextFileWrite::Close()
+{
+    if (handle < 0) {
+        return;
+    }
+    Flush();
+    const int closing = handle;
+    handle = -1;
+    eof = 1;
+    if (::close(closing) != 0) {
+        // The last bytes may not have reached the disk.
+        failed = true;
+        throw CTextFileException(errno);
+    }
+}
+
+void CTextFileWrite::Write(std::wstring_view text)
+{
+    if (handle < 0) {
+        if (!text.empty()) {
+            failed = true;
+        }
+        return;
+    }
+    if (encoding == ASCII) {
+        for (const char byte : platform::WideToAnsi(text)) {
+            WriteByte(static_cast<unsigned char>(byte));
+        }
+        return;
+    }
+    for (const wchar_t unit : text) {
+        WriteUnit(unit);
+    }
+}
+
+void CTextFileWrite::WriteNumber(int number)
+{
+    Write(std::to_wstring(number));
+}
+
+void CTextFileWrite::WriteEndl()
+{
+    const wchar_t endl[] = {kCr, kLf};
+    Write(std::wstring_view(endl, 2));
+}
+
+void CTextFileWrite::WriteUnit(wchar_t unit)
+{
+    const unsigned u = static_cast<unsigned>(unit) & 0xFFFF;
+    switch (encoding) {
+        case UNI16_BE:
+            WriteByte(static_cast<unsigned char>(u >> 8));
+            WriteByte(static_cast<unsigned char>(u & 0xFF));
+            break;
+        case UNI16_LE:
+            WriteByte(static_cast<unsigned char>(u & 0xFF));
+            WriteByte(static_cast<unsigned char>(u >> 8));
+            break;
+        default:
+            // Unit by unit: a surrogate pair becomes two three-byte sequences, which this
+            // program's reader turns back into the same two units.
+            if (u < 0x80) {
+                WriteByte(static_cast<unsigned char>(u));
+            } else if (u < 0x800) {
+                WriteByte(static_cast<unsigned char>(0xC0 | u >> 6));
+                WriteByte(static_cast<unsigned char>(0x80 | (u & 0x3F)));
+            } else {
+                WriteByte(static_cast<unsigned char>(0xE0 | (u >> 12 & 0x0F)));
+                WriteByte(static_cast<unsigned char>(0x80 | (u >> 6 & 0x3F)));
+                WriteByte(static_cast<unsigned char>(0x80 | (u & 0x3F)));
+            }
+            break;
+    }
+}
+
+void CTextFileWrite::WriteByte(unsigned char byte)
+{
+    if (handle < 0) {
+        failed = true;
+        return;
+    }
+    if (bufferCount == kBufferSize) {
+        Flush();
+    }
+    buffer[bufferCount++] = byte;
+}
+
+void CTextFileWrite::Flush()
+{
+    int written = 0;
+    while (written < bufferCount) {
+        const ssize_t count = ::write(handle, buffer + written, bufferCount - written);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            // A write that makes no progress would otherwise be retried for ever.
+            failed = true;
+            Fail(count < 0 ? errno : EIO);
+        }
+        written += static_cast<int>(count);
+    }
+    bufferCount = 0;
+}

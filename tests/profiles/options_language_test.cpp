@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "fakes/temp_folder.h"
+#include "profiles/options.h"
+
+namespace {
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+TEST(LanguageTexts, LangFileChoosesTheLanguageIgnoringLetterCase)
+{
+    CTempWorkingFolder folder;
+    folder.Write("data/lang.txt", "Swedish\r\n");
+    folder.Write("data/lang/english.txt", "Tavlora\r\nYes\r\n");
+    folder.Write("data/lang/swedish.txt", kBom + "Tavlora\r\nJa\r\nBak\xC3\xA5t\r\n");
+    const COptions options;
+    EXPECT_EQ(options.GetLanguage(), L"swedish");
+    EXPECT_EQ(options.GetText(1), L"Ja");
+    EXPECT_EQ(options.GetText(2), L"Bak\u00e5t");
+}
+
+struct SLanguageChoiceCase {
+    const char* langFile;  // nullptr: no data\lang.txt
+    const wchar_t* language;
+    const char* why;
+};
+
+class LanguageChoice : public testing::TestWithParam<SLanguageChoiceCase> {};
+
+TEST_P(LanguageChoice, FallsBackToEnglish)
+{
+    CTempWorkingFolder folder;
+    if (GetParam().langFile) folder.Write("data/lang.txt", GetParam().langFile);
+    folder.Write("data/lang/english.txt", "Tavlora\r\n");
+    folder.Write("data/lang/swedish.txt", "Tavlora\r\n");
+    folder.Write("data/secret.txt", "x\r\n");
+    EXPECT_EQ(COptions().GetLanguage(), GetParam().language) << GetParam().why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LanguageChoice,
+    testing::Values(SLanguageChoiceCase{nullptr, L"english", "no data\\lang.txt"},
+                    SLanguageChoiceCase{"danish\r\n", L"english", "a language without a file"},
+                    SLanguageChoiceCase{"", L"english", "an empty file names no language"},
+                    SLanguageChoiceCase{"SWEDISH\r\nenglish\r\n", L"swedish",
+                                        "only the first line counts"},
+                    SLanguageChoiceCase{"..\\secret\r\n", L"english", "a name is not a path"},
+                    SLanguageChoiceCase{"sw*\r\n", L"english", "a name is not a pattern"}));
+
+TEST(LanguageTexts, EveryLineIsATextAndATrailingLineEndAddsAnEmptyOne)
+{
+    CTempWorkingFolder folder;
+    folder.Write("data/lang/english.txt", "Zero\r\n  one with blanks \r\n\r\n");
+    const COptions options;
+    EXPECT_EQ(options.GetText(0), L"Zero");
+    EXPECT_EQ(options.GetText(1), L"  one with blanks ");
+    EXPECT_EQ(options.GetText(2), L"");
+    EXPECT_EQ(options.GetText(3), L"");  // after the last line end
+    EXPECT_EQ(options.GetText(4), L"TEXT ID MISSING");
+    EXPECT_EQ(options.GetText(static_cast<unsigned int>(-1)), L"TEXT ID MISSING");
+}
+
+TEST(LanguageTexts, WithoutAnyLanguageFileEveryTextIsMissing)
+{
+    CTempWorkingFolder folder;
+    const COptions options;
+    EXPECT_EQ(options.GetLanguage(), L"english");
+    EXPECT_EQ(options.GetText(0), L"TEXT ID MISSING");
+}
+
+struct SEncodingCase {
+    std::string bytes;
+    const char* why;
+};
+
+class LanguageFileEncodings : public testing::TestWithParam<SEncodingCase> {};
+
+TEST_P(LanguageFileEncodings, AllReadAlike)
+{
+    CTempWorkingFolder folder;
+    folder.Write("data/lang/english.txt", GetParam().bytes);
+    const COptions options;
+    EXPECT_EQ(options.GetText(0), L"B\u00e5t") << GetParam().why;
+    EXPECT_EQ(options.GetText(1), L"Ja") << GetParam().why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, LanguageFileEncodings,
+    testing::Values(SEncodingCase{kBom + "B\xC3\xA5t\r\nJa\r\n", "UTF-8 with a byte-order mark"},
+                    SEncodingCase{std::string("\xFF\xFE"
+                                              "B\0\xE5\0t\0\r\0\n\0J\0a\0",
+                                              16),
+                                  "UTF-16 LE"},
+                    SEncodingCase{std::string("\xFE\xFF\0B\0\xE5\0t\0\r\0\n\0J\0a", 16),
+                                  "UTF-16 BE"},
+                    SEncodingCase{"B\xE5t\nJa", "Windows-1252 without a mark, LF line ends"},
+                    SEncodingCase{"B\xC3\xA5t\rJa", "UTF-8 without a mark, CR line ends"}));
+
+TEST(LanguageTexts, LocaleNamesForKnownLanguages)
+{
+    EXPECT_EQ(COptions::LocaleNames(L"swedish").front(), "sv_SE.UTF-8");
+    EXPECT_EQ(COptions::LocaleNames(L"english").front(), "en_GB.UTF-8");
+    EXPECT_TRUE(COptions::LocaleNames(L"klingon").empty());
+}
+
+}  // namespace
