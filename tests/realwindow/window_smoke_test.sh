@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: the window covers the screen, the frame is where it belongs
+# (scaled to fit, or 1:1 with the option "window"), a click reaches the screen at its frame
+# position, and the program ends with exit code 0 when its window is closed or on Escape.
+set -u
+program=$1
+artifacts=$2
+here=$(dirname "$0")
+. "$here/xvfb_session.sh"
+mkdir -p "$artifacts"
+FAILURES=0
+background=1D4E89   # the first screen's background
+marker=FFD400       # the cross it draws where the frame was clicked
+trap stop_xvfb EXIT
+
+# 1280x1024 holds the frame scaled by 1.6 (1280x960) with black bands of 32 pixels above and below.
+start_xvfb 1280x1024 || exit 1
+"$program" &
+pid=$!
+wait_for_window "$pid" || { echo "FAIL: no window" >&2; exit 1; }
+geometry=$(xdotool search --onlyvisible --name '^Tavlora$' getwindowgeometry --shell | tr '\n' ' ')
+case "$geometry" in
+    *"WIDTH=1280 HEIGHT=1024"*) echo "ok: the window covers the screen" ;;
+    *) echo "FAIL: window geometry $geometry" >&2; FAILURES=$((FAILURES + 1)) ;;
+esac
+xdotool mousemove 320 272 click 1   # frame position (200, 150)
+sleep 0.4
+screenshot "$artifacts/scaled.png"
+expect_pixel "$artifacts/scaled.png" 640 10 000000 "black band above the scaled frame"
+expect_pixel "$artifacts/scaled.png" 640 1015 000000 "black band below the scaled frame"
+expect_pixel "$artifacts/scaled.png" 2 40 "$background" "the frame reaches the left edge"
+expect_pixel "$artifacts/scaled.png" 320 272 "$marker" "the click arrived at frame (200, 150)"
+kill -TERM "$pid"    # the desktop closing the window
+expect_exit "$pid" 0 "closing the window exits with 0"
+
+# With "window" the frame is shown 1:1 in the middle of the black screen, at (240, 212).
+"$program" window &
+pid=$!
+wait_for_window "$pid" || { echo "FAIL: no window" >&2; exit 1; }
+xdotool mousemove 340 262 click 3   # the right button, at frame position (100, 50)
+sleep 0.4
+screenshot "$artifacts/windowed.png"
+expect_pixel "$artifacts/windowed.png" 239 300 000000 "black left of the 1:1 frame"
+expect_pixel "$artifacts/windowed.png" 240 212 "$background" "the frame's top-left corner"
+expect_pixel "$artifacts/windowed.png" 1039 811 "$background" "the frame's bottom-right corner"
+expect_pixel "$artifacts/windowed.png" 1040 811 000000 "black right of the 1:1 frame"
+expect_pixel "$artifacts/windowed.png" 340 262 "$marker" "the right click arrived at frame (100, 50)"
+xdotool key Escape
+expect_exit "$pid" 0 "Escape ends the program with 0"
+
+[ "$FAILURES" -eq 0 ]

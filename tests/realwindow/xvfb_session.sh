@@ -1,0 +1,68 @@
+# Shared helpers of the real-window tests: a private Xvfb display, screenshots and pixel reads.
+# Sourced by the *_test.sh scripts.
+
+start_xvfb() {  # start_xvfb WIDTHxHEIGHT
+    local size=$1 display
+    for attempt in $(seq 1 50); do
+        display=$((200 + RANDOM % 700))
+        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
+    done
+    Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$display"
+    for attempt in $(seq 1 100); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    echo "Xvfb did not start" >&2
+    return 1
+}
+
+stop_xvfb() {
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null || true
+}
+
+wait_for_window() {  # wait_for_window PID: until the program's window is mapped
+    local pid=$1
+    for attempt in $(seq 1 200); do
+        kill -0 "$pid" 2>/dev/null || return 1
+        xdotool search --onlyvisible --name '^Tavlora$' >/dev/null 2>&1 && { sleep 0.5; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+screenshot() {  # screenshot FILE
+    import -window root "$1"
+}
+
+pixel() {  # pixel FILE X Y -> RRGGBB
+    convert "$1" -format "%[hex:p{$2,$3}]" info:
+}
+
+expect_pixel() {  # expect_pixel FILE X Y RRGGBB WHAT
+    local actual
+    actual=$(pixel "$1" "$2" "$3")
+    if [ "$actual" != "$4" ]; then
+        echo "FAIL: $5: pixel ($2,$3) is $actual, expected $4 ($1)" >&2
+        FAILURES=$((FAILURES + 1))
+    else
+        echo "ok: $5"
+    fi
+}
+
+expect_exit() {  # expect_exit PID CODE WHAT
+    local code=0
+    for attempt in $(seq 1 100); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.05
+    done
+    wait "$1" || code=$?
+    if [ "$code" != "$2" ]; then
+        echo "FAIL: $3: exit code $code, expected $2" >&2
+        FAILURES=$((FAILURES + 1))
+    else
+        echo "ok: $3"
+    fi
+}
