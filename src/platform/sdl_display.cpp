@@ -25,7 +25,6 @@ bool CSdlDisplay::Create(const std::wstring& title, std::wstring_view iconPath)
     // SDL_RENDER_DRIVER in the environment still chooses another renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
     SDL_Rect bounds{0, 0, kFrameWidth, kFrameHeight};
@@ -51,6 +50,13 @@ bool CSdlDisplay::Create(const std::wstring& title, std::wstring_view iconPath)
         return false;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    // Smooth scaling costs the software renderer 8 ms a frame at 1024x768 (measured with
+    // bench/present_bench), most of the frame budget, so it scales by nearest pixels; a GPU
+    // renderer scales smoothly for free.
+    SDL_RendererInfo info{};
+    const bool accelerated =
+        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
+    SDL_SetTextureScaleMode(texture, accelerated ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return true;
 }
 
