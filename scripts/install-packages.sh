@@ -6,10 +6,15 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config ccache
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-    libcairo2-dev libpango1.0-dev fonts-liberation2
+    libcairo2-dev libpango1.0-dev libglib2.0-dev libsodium-dev fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-apps imagemagick
+    xvfb xdotool x11-apps imagemagick lame
 )
+
+# CI also builds the fuzzers with clang and checks the formatting.
+if [ "${1:-}" = "ci" ]; then
+    packages+=(clang libclang-rt-14-dev clang-format)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/file_ops.h"
 #include "platform/files.h"
+#include "platform/services.h"
 #include "platform/text_encoding.h"
 
 namespace {
@@ -30,7 +32,7 @@ CTextFileException::CTextFileException(int errorCode)
 CTextFileBase::~CTextFileBase()
 {
     if (handle >= 0) {
-        ::close(handle);
+        platform::FileOps().Close(handle);
         handle = -1;
     }
 }
@@ -38,7 +40,7 @@ CTextFileBase::~CTextFileBase()
 void CTextFileBase::Close()
 {
     if (handle >= 0) {
-        ::close(handle);
+        platform::FileOps().Close(handle);
         handle = -1;
     }
     // Nothing more can be read from a closed file.
@@ -48,7 +50,7 @@ void CTextFileBase::Close()
 void CTextFileBase::Fail(int errorCode)
 {
     if (handle >= 0) {
-        ::close(handle);
+        platform::FileOps().Close(handle);
         handle = -1;
     }
     eof = 1;
@@ -62,13 +64,13 @@ void CTextFileBase::Fail(int errorCode)
 CTextFileRead::CTextFileRead(std::wstring_view path)
 {
     const std::string native = platform::NativePath(path).string();
-    handle = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    handle = platform::FileOps().Open(native, O_RDONLY, 0);
     if (handle >= 0) {
         // A folder opens for reading on this platform but reads fail; the program's callers
         // treat a path that names no readable file as a missing file.
         struct stat info;
         if (::fstat(handle, &info) != 0 || S_ISDIR(info.st_mode)) {
-            ::close(handle);
+            platform::FileOps().Close(handle);
             handle = -1;
         }
     }
@@ -99,7 +101,7 @@ void CTextFileRead::DetectEncoding()
 // byte-order mark belong to the text.
 void CTextFileRead::Restart()
 {
-    if (::lseek(handle, 0, SEEK_SET) < 0) {
+    if (platform::FileOps().Seek(handle, 0, SEEK_SET) < 0) {
         Fail(errno);
     }
     bufferIndex = -1;
@@ -119,7 +121,7 @@ unsigned char CTextFileRead::ReadByte()
     if (bufferIndex < 0 || bufferIndex >= bufferCount) {
         ssize_t count;
         do {
-            count = ::read(handle, buffer, kBufferSize);
+            count = platform::FileOps().Read(handle, buffer, kBufferSize);
         } while (count < 0 && errno == EINTR);
         if (count < 0) {
             Fail(errno);
@@ -226,11 +228,22 @@ bool CTextFileRead::ReadLine(std::wstring& text)
 
 // --- Writing -----------------------------------------------------------------------------
 
-CTextFileWrite::CTextFileWrite(std::wstring_view path, int encoding)
+CTextFileWrite::CTextFileWrite(std::wstring_view path, int encoding, WriteMode writeMode)
+    : mode(writeMode)
 {
     this->encoding = encoding >= ASCII && encoding <= UTF_8 ? encoding : UTF_8;
-    const std::string native = platform::NativePath(path).string();
-    handle = ::open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    target = platform::NativePath(path);
+    platform::IFileOps& files = platform::FileOps();
+    if (mode == WriteMode::ReplaceSafely) {
+        // A temporary file beside the target, made afresh: one left behind by an earlier
+        // failed or interrupted save is removed first.
+        temporary = target;
+        temporary += ".tmp";
+        files.Unlink(temporary);
+        handle = files.Open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    } else {
+        handle = files.Open(target, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    }
     bufferIndex = -1;
     bufferCount = 0;
     if (handle < 0) {
@@ -273,15 +286,53 @@ void CTextFileWrite::Close()
     if (handle < 0) {
         return;
     }
-    Flush();
+    try {
+        Flush();
+    } catch (const CTextFileException&) {
+        RemoveTemporary();
+        throw;
+    }
+    platform::IFileOps& files = platform::FileOps();
     const int closing = handle;
     handle = -1;
     eof = 1;
-    if (::close(closing) != 0) {
+    if (mode == WriteMode::ReplaceSafely) {
+        // The new file replaces the old one only once all of it is on the disk, so a crash or
+        // a full disk leaves the old file or the new one, never a mix. A failed sync is not
+        // retried on the same file: what it failed to write may be lost from the cache.
+        if (files.Sync(closing) != 0) {
+            const int error = errno;
+            files.Close(closing);
+            Abandon(error);
+        }
+        if (files.Close(closing) != 0) {
+            Abandon(errno);
+        }
+        if (files.Rename(temporary, target) != 0) {
+            Abandon(errno);
+        }
+        files.SyncFolder(target.parent_path());
+        return;
+    }
+    if (files.Close(closing) != 0) {
         // The last bytes may not have reached the disk.
         failed = true;
         throw CTextFileException(errno);
     }
+}
+
+void CTextFileWrite::RemoveTemporary()
+{
+    if (mode == WriteMode::ReplaceSafely && !temporary.empty()) {
+        platform::FileOps().Unlink(temporary);
+    }
+}
+
+void CTextFileWrite::Abandon(int errorCode)
+{
+    failed = true;
+    RemoveTemporary();
+    throw CTextFileException(errorCode);
 }
 
 void CTextFileWrite::Write(std::wstring_view text)
@@ -359,14 +410,17 @@ void CTextFileWrite::Flush()
 {
     int written = 0;
     while (written < bufferCount) {
-        const ssize_t count = ::write(handle, buffer + written, bufferCount - written);
+        const ssize_t count =
+            platform::FileOps().Write(handle, buffer + written, bufferCount - written);
         if (count < 0 && errno == EINTR) {
             continue;
         }
         if (count <= 0) {
             // A write that makes no progress would otherwise be retried for ever.
             failed = true;
-            Fail(count < 0 ? errno : EIO);
+            const int error = count < 0 ? errno : EIO;
+            RemoveTemporary();
+            Fail(error);
         }
         written += static_cast<int>(count);
     }

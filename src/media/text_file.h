@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -82,7 +83,11 @@ class CTextFileWrite : public CTextFileBase {
 public:
     // Creates or truncates the file and writes the encoding's byte-order mark. When the file
     // cannot be created the writer is not open and ignores every write.
-    CTextFileWrite(std::wstring_view path, int encoding);
+    // ReplaceSafely writes "<path>.tmp" in the same folder and renames it over the file at
+    // Close, after syncing it to the disk: a crash, a kill or a full disk during the writing
+    // leaves the old file or the new one. A failure leaves the old file and no temporary one.
+    enum class WriteMode { Direct, ReplaceSafely };
+    CTextFileWrite(std::wstring_view path, int encoding, WriteMode writeMode = WriteMode::Direct);
     ~CTextFileWrite() override;
 
     void Write(std::wstring_view text);
@@ -100,6 +105,11 @@ private:
     void WriteUnit(wchar_t unit);
     void WriteByte(unsigned char byte);
     void Flush();
+    void RemoveTemporary();
+    [[noreturn]] void Abandon(int errorCode);
 
     bool failed = false;
+    WriteMode mode = WriteMode::Direct;
+    std::filesystem::path target;
+    std::filesystem::path temporary;
 };

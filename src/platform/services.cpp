@@ -10,7 +10,10 @@ SServices& DefaultServices()
     static CRandom random;
     static CCounterCursor cursor;
     static CDefaultMessageBox messageBox;
-    static SServices services{&clock, &random, &cursor, &messageBox};
+    static CPosixFileOps files;
+    // Silent: sounds are heard only once the shell installs the interpreter over the device.
+    static CMixerMediaCommands media(CMixerMediaCommands::Output::Silent);
+    static SServices services{&clock, &random, &cursor, &messageBox, &files, &media};
     return services;
 }
 
@@ -29,6 +32,8 @@ CScopedServices::CScopedServices(const SServices& replacement) : previous(Servic
     if (replacement.random) current.random = replacement.random;
     if (replacement.cursor) current.cursor = replacement.cursor;
     if (replacement.messageBox) current.messageBox = replacement.messageBox;
+    if (replacement.media) current.media = replacement.media;
+    if (replacement.files) current.files = replacement.files;
 }
 
 CScopedServices::~CScopedServices()

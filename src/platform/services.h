@@ -2,6 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/cursor.h"
+#include "platform/file_ops.h"
+#include "platform/media_commands.h"
 #include "platform/message_box.h"
 #include "platform/random.h"
 
@@ -15,10 +17,13 @@ struct SServices {
     CRandom* random = nullptr;
     ICursor* cursor = nullptr;
     IMessageBox* messageBox = nullptr;
+    IFileOps* files = nullptr;
+    IMediaCommands* media = nullptr;
 };
 
 // The current services. Before anything is installed these are real defaults: the system
-// clock, a generator seeded with 1, and a cursor and message box that do nothing.
+// clock, a generator seeded with 1, and a cursor and message box that do nothing, and the POSIX
+// file calls.
 SServices& Services();
 
 inline IClock& Clock()
@@ -36,6 +41,15 @@ inline ICursor& Cursor()
 inline IMessageBox& MessageBox()
 {
     return *Services().messageBox;
+}
+// Sound commands; the default plays nothing but answers clip lengths and times clips.
+inline IMediaCommands& Media()
+{
+    return *Services().media;
+}
+inline IFileOps& FileOps()
+{
+    return *Services().files;
 }
 
 // Installs other services for the lifetime of the object; null members keep the current ones.

@@ -6,6 +6,7 @@
 #include "media/text_file.h"
 #include "platform/files.h"
 #include "platform/text_encoding.h"
+#include "profiles/number_line.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ std::wstring LanguageFile(const std::wstring& language)
 COptions::COptions()
 {
     LoadLanguage();
+    SetDefaults();
     if (language != L"other") {
         ApplyLocale();
     }
@@ -112,4 +114,90 @@ void COptions::ApplyLocale() const
         }
     }
     std::setlocale(LC_TIME, "");
+}
+
+template <typename Self>
+auto& COptions::OptionOf(Self& self, int i)
+{
+    switch (i) {
+        case 0:
+            return self.menuMusic;
+        case 1:
+            return self.introMusic;
+        case 2:
+            return self.rewardSpeech;
+        case 3:
+            return self.readySpeech;
+        case 4:
+            return self.useStop;
+        case 5:
+            return self.showCorrect;
+        case 6:
+            return self.pianoHelp;
+        case 7:
+            return self.showScore;
+        case 18:
+            return self.menuMusicPending;
+        default:
+            return self.gameEnabled[i >= 8 && i <= 17 ? i - 8 : 0];
+    }
+}
+
+int& COptions::Option(int i)
+{
+    return OptionOf(*this, i);
+}
+
+int COptions::Option(int i) const
+{
+    return OptionOf(*this, i);
+}
+
+void COptions::SetDefaults()
+{
+    for (int i = 0; i <= 18; ++i) {
+        Option(i) = i == 5 ? 0 : 1;
+    }
+    if (language == L"danish") {
+        introMusic = 0;
+        rewardSpeech = 0;
+    }
+}
+
+bool COptions::Read(std::wstring_view path)
+{
+    try {
+        CTextFileRead file(path);
+        if (!file.IsOpen()) {
+            return false;
+        }
+        // A missing line repeats the number of the last line read.
+        std::wstring line;
+        int value = 0;
+        for (int i = 0; i < kStoredOptionCount; ++i) {
+            if (file.ReadLine(line)) value = ReadNumberLine(line);
+            Option(i) = value;
+        }
+    } catch (const CTextFileException&) {
+        // The values read before the failure stay.
+    }
+    return true;
+}
+
+bool COptions::Write(std::wstring_view path) const
+{
+    try {
+        CTextFileWrite file(path, CTextFileBase::UTF_8, CTextFileWrite::WriteMode::ReplaceSafely);
+        if (!file.IsOpen()) {
+            return false;
+        }
+        for (int i = 0; i < kStoredOptionCount; ++i) {
+            file.WriteNumber(Option(i));
+            file.WriteEndl();
+        }
+        file.Close();
+        return !file.Failed();
+    } catch (const CTextFileException&) {
+        return false;
+    }
 }

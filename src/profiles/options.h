@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
-// The options object of the profile. This part holds the language and the text table: every
-// text the user sees is looked up here by number.
+// The options object of the profile: the per-profile option flags (stored in the profile's
+// .opt file) and the language with the text table, by which every text the user sees is
+// looked up by number.
 class COptions {
 public:
+    static constexpr int kStoredOptionCount = 18;  // fields 0..17 are in the .opt file
     // Chooses the language from "data\lang.txt", sets the locale and loads the texts.
     COptions();
 
@@ -22,7 +24,31 @@ public:
     // The locale names tried for a language, best first.
     static std::vector<std::string> LocaleNames(const std::wstring& languageName);
 
+    // Every option to its default; danish profiles start without intro music and praise.
+    void SetDefaults();
+    // The .opt file: options 0..17, one number per line, read without checks. Read answers
+    // whether the file could be opened; Write whether it was replaced.
+    bool Read(std::wstring_view path);
+    bool Write(std::wstring_view path) const;
+
+    // Option i in file order (0..18): the flags below as one table.
+    int& Option(int i);
+    int Option(int i) const;
+
+    int menuMusic = 1;
+    int introMusic = 1;
+    int rewardSpeech = 1;
+    int readySpeech = 1;
+    int useStop = 1;
+    int showCorrect = 0;
+    int pianoHelp = 1;
+    int showScore = 1;
+    int gameEnabled[10] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};  // by game id; entry 0 is spare
+    int menuMusicPending = 1;  // not stored: the menu music is still to be played once
+
 private:
+    template <typename Self>
+    static auto& OptionOf(Self& self, int i);
     void ApplyLocale() const;
 
     std::wstring language = L"english";

@@ -66,7 +66,7 @@ int RunTavlora(std::wstring_view commandLine)
     // Options, the profile with its language texts, the random seed.
     const int framePeriodMs = ApplyCommandLine(ParseCommandLine(commandLine));
     auto profile = std::make_unique<CProfile>();
-    // FIXME: the two built-in profiles are written here once the profile store can save them.
+    profile->WriteBuiltInProfiles();
     platform::Random().Seed(static_cast<uint32_t>(platform::Clock().UnixSeconds()));
 
     // The back bitmap every screen draws into, and the window surface that presents it.

@@ -30,19 +30,22 @@ using platform::SRectF;
 constexpr Argb kWhite = 0xffffffff;
 constexpr Argb kBlack = 0xff000000;
 
-std::string Hex(Argb argb) {
+std::string Hex(Argb argb)
+{
     char text[16];
     std::snprintf(text, sizeof text, "%08x", argb);
     return text;
 }
 
-Argb PixelAt(const CPicture& picture, int x, int y) {
+Argb PixelAt(const CPicture& picture, int x, int y)
+{
     Argb argb = 0;
     EXPECT_TRUE(picture.GetPixel(x, y, argb)) << x << "," << y;
     return argb;
 }
 
-bool Near(Argb a, Argb b, int tolerance) {
+bool Near(Argb a, Argb b, int tolerance)
+{
     for (int shift = 0; shift < 32; shift += 8) {
         if (std::abs(static_cast<int>((a >> shift) & 0xff) -
                      static_cast<int>((b >> shift) & 0xff)) > tolerance) {
@@ -57,7 +60,8 @@ struct SCanvas {
     CPicture picture;
     CSurface surface;
     SCanvas(int width, int height, Argb background = kWhite)
-        : picture(width, height), surface(picture) {
+        : picture(width, height), surface(picture)
+    {
         surface.Clear(background);
     }
 };
@@ -70,7 +74,8 @@ struct SInk {
     int Height() const { return bottom - top; }
 };
 
-SInk InkOf(const CPicture& picture, Argb background = kWhite) {
+SInk InkOf(const CPicture& picture, Argb background = kWhite)
+{
     SInk ink;
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
@@ -86,25 +91,29 @@ SInk InkOf(const CPicture& picture, Argb background = kWhite) {
 }
 
 // A picture filled with one colour through its own surface.
-std::unique_ptr<CPicture> SolidPicture(int width, int height, Argb colour) {
+std::unique_ptr<CPicture> SolidPicture(int width, int height, Argb colour)
+{
     auto picture = std::make_unique<CPicture>(width, height);
     CSurface(*picture).Clear(colour);
     return picture;
 }
 
-cairo_format_t FormatOf(const CPicture& picture) {
+cairo_format_t FormatOf(const CPicture& picture)
+{
     return cairo_image_surface_get_format(picture.Native());
 }
 
 class GraphicsFiles : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         folder = std::filesystem::temp_directory_path() /
                  ("tavlora_graphics_" + std::to_string(getpid()) + "_" +
                   testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code error;
         std::filesystem::remove_all(folder, error);
     }
@@ -116,7 +125,8 @@ protected:
 
 // --- Pictures and files ------------------------------------------------------------------
 
-TEST_F(GraphicsFiles, MissingFileGivesEmptyPictureThatDrawsNothing) {
+TEST_F(GraphicsFiles, MissingFileGivesEmptyPictureThatDrawsNothing)
+{
     auto missing = CPicture::Load(PathOf("no_such_picture.png"));
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->Width(), 0);
@@ -138,7 +148,8 @@ TEST_F(GraphicsFiles, MissingFileGivesEmptyPictureThatDrawsNothing) {
                          CBrush(kBlack));
 }
 
-TEST_F(GraphicsFiles, FileThatIsNotAPictureGivesEmptyPicture) {
+TEST_F(GraphicsFiles, FileThatIsNotAPictureGivesEmptyPicture)
+{
     const std::string path = NarrowPathOf("broken.png");
     FILE* file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
@@ -147,7 +158,8 @@ TEST_F(GraphicsFiles, FileThatIsNotAPictureGivesEmptyPicture) {
     EXPECT_TRUE(CPicture::Load(PathOf("broken.png"))->IsEmpty());
 }
 
-TEST_F(GraphicsFiles, PngWithAlphaRoundTripsAndBlends) {
+TEST_F(GraphicsFiles, PngWithAlphaRoundTripsAndBlends)
+{
     // Three columns: opaque blue, half-transparent red, fully transparent.
     CPicture original(3, 2);
     {
@@ -175,7 +187,8 @@ TEST_F(GraphicsFiles, PngWithAlphaRoundTripsAndBlends) {
     EXPECT_EQ(PixelAt(canvas.picture, 6, 4), kWhite);
 }
 
-TEST_F(GraphicsFiles, OpaquePictureLoadsWithoutAlpha) {
+TEST_F(GraphicsFiles, OpaquePictureLoadsWithoutAlpha)
+{
     auto opaque = SolidPicture(4, 4, 0xff204060);
     platform::SEncoder png;
     platform::FindEncoder(L"image/png", &png);
@@ -186,12 +199,17 @@ TEST_F(GraphicsFiles, OpaquePictureLoadsWithoutAlpha) {
     EXPECT_EQ(PixelAt(*loaded, 3, 3), 0xff204060u);
 }
 
-TEST_F(GraphicsFiles, BmpIsSavedWithStraightColours) {
-    auto picture = SolidPicture(5, 3, 0xff102030);
-    CSurface(*picture).FillRectangle(CBrush(0x80ff0000), 0, 0, 1, 1);
+TEST_F(GraphicsFiles, BmpIsSavedWithStraightColours)
+{
+    CPicture picture(5, 3);
+    {
+        CSurface surface(picture);
+        surface.FillRectangle(CBrush(0x80ff0000), 0, 0, 1, 1);  // half red over transparent
+        surface.FillRectangle(CBrush(0xff102030), 1, 0, 4, 3);
+    }
     platform::SEncoder bmp;
     ASSERT_EQ(platform::FindEncoder(L"image/bmp", &bmp), 0);
-    ASSERT_TRUE(platform::SavePicture(*picture, PathOf("stats.bmp"), bmp));
+    ASSERT_TRUE(platform::SavePicture(picture, PathOf("stats.bmp"), bmp));
 
     SDL_Surface* read = SDL_LoadBMP(NarrowPathOf("stats.bmp").c_str());
     ASSERT_NE(read, nullptr);
@@ -201,13 +219,13 @@ TEST_F(GraphicsFiles, BmpIsSavedWithStraightColours) {
     EXPECT_EQ(argb->w, 5);
     EXPECT_EQ(argb->h, 3);
     const auto* row = static_cast<const uint32_t*>(argb->pixels);
-    // The half-red blended over the dark colour, then the untouched colour beside it.
-    EXPECT_TRUE(Near(row[0], 0xff881018, 2)) << Hex(row[0]);
+    EXPECT_TRUE(Near(row[0], 0x80ff0000, 2)) << Hex(row[0]) << ": not premultiplied";
     EXPECT_EQ(row[1], 0xff102030u);
     SDL_FreeSurface(argb);
 }
 
-TEST_F(GraphicsFiles, SaveFailsQuietly) {
+TEST_F(GraphicsFiles, SaveFailsQuietly)
+{
     auto picture = SolidPicture(2, 2, kBlack);
     const CPicture empty;
     platform::SEncoder png;
@@ -221,7 +239,8 @@ TEST_F(GraphicsFiles, SaveFailsQuietly) {
     EXPECT_FALSE(std::filesystem::exists(folder / "empty.png"));
 }
 
-TEST_F(GraphicsFiles, JpegLoads) {
+TEST_F(GraphicsFiles, JpegLoads)
+{
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGB888);
     ASSERT_NE(source, nullptr);
     SDL_FillRect(source, nullptr, SDL_MapRGB(source->format, 200, 100, 50));
@@ -237,7 +256,8 @@ TEST_F(GraphicsFiles, JpegLoads) {
     EXPECT_TRUE(Near(PixelAt(*loaded, 8, 8), 0xffc86432, 6)) << Hex(PixelAt(*loaded, 8, 8));
 }
 
-TEST(GraphicsPicture, NewPictureIsTransparentAndPixelsOutsideAreRefused) {
+TEST(GraphicsPicture, NewPictureIsTransparentAndPixelsOutsideAreRefused)
+{
     const CPicture picture(4, 3);
     EXPECT_EQ(PixelAt(picture, 3, 2), 0u);
     Argb argb = 0x12345678;
@@ -248,7 +268,8 @@ TEST(GraphicsPicture, NewPictureIsTransparentAndPixelsOutsideAreRefused) {
     EXPECT_TRUE(CPicture(-3, -3).IsEmpty());
 }
 
-TEST(GraphicsPicture, ClearReplacesPixelsInsteadOfBlending) {
+TEST(GraphicsPicture, ClearReplacesPixelsInsteadOfBlending)
+{
     SCanvas canvas(4, 4);
     canvas.surface.Clear(0x80ff0000);
     EXPECT_TRUE(Near(PixelAt(canvas.picture, 2, 2), 0x80ff0000, 2))
@@ -262,7 +283,8 @@ struct SScaledCase {
 
 class GraphicsScaledDraw : public testing::TestWithParam<SScaledCase> {};
 
-TEST_P(GraphicsScaledDraw, FillsTheTargetRectangle) {
+TEST_P(GraphicsScaledDraw, FillsTheTargetRectangle)
+{
     const SRectF r = GetParam().target;
     auto green = SolidPicture(10, 10, 0xff00ff00);
     SCanvas canvas(100, 100);
@@ -295,7 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SScaledCase{{20, 30, 4, 3}, "shrunk"},
                     SScaledCase{{20.5f, 30.25f, 40.5f, 25.5f}, "fractional: scaled while drawn"}));
 
-TEST(GraphicsPicture, ScaledDrawFollowsChangesToThePicture) {
+TEST(GraphicsPicture, ScaledDrawFollowsChangesToThePicture)
+{
     const std::vector<std::pair<const char*, std::function<void(CPicture&)>>> changes = {
         {"drawn through a surface", [](CPicture& p) { CSurface(p).Clear(0xffff0000); }},
         {"written by hand, then marked dirty",
@@ -321,7 +344,8 @@ TEST(GraphicsPicture, ScaledDrawFollowsChangesToThePicture) {
     }
 }
 
-TEST(GraphicsPicture, CachedPictureDrawsAtNaturalSize) {
+TEST(GraphicsPicture, CachedPictureDrawsAtNaturalSize)
+{
     auto opaque = SolidPicture(6, 4, 0xff3366ff);
     auto halfRed = SolidPicture(6, 4, 0x80ff0000);
     const CCachedPicture cachedOpaque(*opaque);
@@ -352,7 +376,8 @@ struct SShapeCase {
     std::vector<std::pair<int, int>> untouched;
 };
 
-TEST(GraphicsShapes, DrawOnTheExpectedPixels) {
+TEST(GraphicsShapes, DrawOnTheExpectedPixels)
+{
     const CPen pen(kBlack, 1);
     const CBrush brush(kBlack);
     const std::vector<SShapeCase> cases = {
@@ -402,7 +427,8 @@ struct SRotationCase {
 
 class GraphicsRotateAt : public testing::TestWithParam<SRotationCase> {};
 
-TEST_P(GraphicsRotateAt, MovesPointsClockwiseAboutThePoint) {
+TEST_P(GraphicsRotateAt, MovesPointsClockwiseAboutThePoint)
+{
     const SRotationCase& c = GetParam();
     CMatrix m;
     m.RotateAt(c.angle, c.pointX, c.pointY);
@@ -419,12 +445,13 @@ INSTANTIATE_TEST_SUITE_P(
                     SRotationCase{0, 30, 40, 7, 9, 7, 9, "no turn keeps points"},
                     SRotationCase{90, 50, 50, 50, 50, 50, 50, "the point stays"}));
 
-TEST(GraphicsTransform, RotationsAppendAndResetRestoresIdentity) {
+TEST(GraphicsTransform, RotationsAppendAndResetRestoresIdentity)
+{
     CMatrix m;
-    m.RotateAt(45, 50, 50);
-    m.RotateAt(45, 50, 50);
-    EXPECT_NEAR(m.xx * 60 + m.xy * 50 + m.x0, 50, 1e-4);
-    EXPECT_NEAR(m.yx * 60 + m.yy * 50 + m.y0, 60, 1e-4);
+    m.RotateAt(90, 0, 0);   // (1, 0) -> (0, 1)
+    m.RotateAt(90, 10, 0);  // then about (10, 0): (0, 1) -> (9, -10)
+    EXPECT_NEAR(m.xx * 1 + m.xy * 0 + m.x0, 9, 1e-4);
+    EXPECT_NEAR(m.yx * 1 + m.yy * 0 + m.y0, -10, 1e-4);
     m.Reset();
     EXPECT_EQ(m.xx, 1);
     EXPECT_EQ(m.yx, 0);
@@ -434,7 +461,8 @@ TEST(GraphicsTransform, RotationsAppendAndResetRestoresIdentity) {
     EXPECT_EQ(m.y0, 0);
 }
 
-TEST(GraphicsTransform, DrawingBetweenSetAndResetIsRotated) {
+TEST(GraphicsTransform, DrawingBetweenSetAndResetIsRotated)
+{
     SCanvas canvas(100, 100);
     CMatrix m;
     m.RotateAt(90, 50, 50);
@@ -452,7 +480,8 @@ TEST(GraphicsTransform, DrawingBetweenSetAndResetIsRotated) {
     EXPECT_EQ(PixelAt(canvas.picture, 2, 2), 0xffff0000u) << "reset draws untransformed";
 }
 
-TEST(GraphicsTransform, MatrixThatCannotBeInvertedIsIgnored) {
+TEST(GraphicsTransform, MatrixThatCannotBeInvertedIsIgnored)
+{
     SCanvas canvas(20, 20);
     CMatrix flat;
     flat.xx = flat.yy = 0;
@@ -467,7 +496,8 @@ public:
     std::vector<const CPicture*> presented;
 };
 
-TEST(GraphicsWindowSurface, DrawingTheBackBitmapPresentsIt) {
+TEST(GraphicsWindowSurface, DrawingTheBackBitmapPresentsIt)
+{
     CFakePresenter presenter;
     CSurface window(presenter);
     CPicture back(800, 600);
@@ -487,7 +517,8 @@ TEST(GraphicsWindowSurface, DrawingTheBackBitmapPresentsIt) {
 
 constexpr const wchar_t* kSentence = L"one two three four five six seven eight";
 
-TEST(GraphicsText, DrawStringWrapsInsideANarrowRectangle) {
+TEST(GraphicsText, DrawStringWrapsInsideANarrowRectangle)
+{
     const CFont font(L"Arial", 20);
     SCanvas canvas(300, 300);
     const SRectF rect{10, 10, 80, 280};
@@ -501,7 +532,8 @@ TEST(GraphicsText, DrawStringWrapsInsideANarrowRectangle) {
     EXPECT_GT(ink.Height(), 3 * line.height) << "several lines";
 }
 
-TEST(GraphicsText, DrawStringIsClippedToItsRectangle) {
+TEST(GraphicsText, DrawStringIsClippedToItsRectangle)
+{
     const CFont font(L"Arial", 20);
     SCanvas canvas(300, 100);
     canvas.surface.DrawString(kSentence, -1, font, SRectF{10, 10, 80, 14}, CStringFormat(),
@@ -514,7 +546,8 @@ TEST(GraphicsText, DrawStringIsClippedToItsRectangle) {
     EXPECT_LE(ink.bottom, 24);
 }
 
-TEST(GraphicsText, MeasureString) {
+TEST(GraphicsText, MeasureString)
+{
     SCanvas canvas(10, 10);
     const CFont font(L"Arial", 20);
     const SRectF shortText = canvas.surface.MeasureString(L"Memory", -1, font, 5, 7);
@@ -535,7 +568,8 @@ TEST(GraphicsText, MeasureString) {
     EXPECT_EQ(empty.height, 0);
 }
 
-TEST(GraphicsText, MissingFamilyFallsBackToSansSerif) {
+TEST(GraphicsText, MissingFamilyFallsBackToSansSerif)
+{
     SCanvas canvas(300, 60);
     const CFont missing(L"No Such Family Tavlora", 24);
     const CFont sans(L"sans-serif", 24);
@@ -547,7 +581,8 @@ TEST(GraphicsText, MissingFamilyFallsBackToSansSerif) {
     EXPECT_FALSE(InkOf(canvas.picture).Empty());
 }
 
-TEST(GraphicsText, StyleBitsChangeTheText) {
+TEST(GraphicsText, StyleBitsChangeTheText)
+{
     SCanvas canvas(10, 10);
     const float regular =
         canvas.surface.MeasureString(kSentence, -1, CFont(L"Arial", 20), 0, 0).width;
@@ -567,7 +602,8 @@ TEST(GraphicsText, StyleBitsChangeTheText) {
     EXPECT_GT(inkBottom(platform::FontStyleUnderline), inkBottom(platform::FontStyleRegular));
 }
 
-TEST(GraphicsText, KeptLayoutDrawsLikeDrawString) {
+TEST(GraphicsText, KeptLayoutDrawsLikeDrawString)
+{
     const CFont font(L"Arial", 22);
     CTextLayout layout;
     layout.Set(L"Score: 120", font, 0);
@@ -590,7 +626,8 @@ TEST(GraphicsText, KeptLayoutDrawsLikeDrawString) {
     EXPECT_FALSE(InkOf(kept.picture).Empty());
 }
 
-TEST(GraphicsText, KeptLayoutIsClippedAndFollowsItsText) {
+TEST(GraphicsText, KeptLayoutIsClippedAndFollowsItsText)
+{
     const CFont font(L"Arial", 20);
     CTextLayout layout;
     layout.Set(kSentence, font, 0);
@@ -638,7 +675,8 @@ struct SEncoderCase {
 
 class GraphicsFindEncoder : public testing::TestWithParam<SEncoderCase> {};
 
-TEST_P(GraphicsFindEncoder, AnswersTheIndexOfTheExactType) {
+TEST_P(GraphicsFindEncoder, AnswersTheIndexOfTheExactType)
+{
     const SEncoderCase& c = GetParam();
     platform::SEncoder encoder;
     EXPECT_EQ(platform::FindEncoder(c.mimeType, &encoder), c.index) << c.reason;
@@ -666,7 +704,8 @@ struct SIntersectCase {
 
 class GraphicsIntersectRect : public testing::TestWithParam<SIntersectCase> {};
 
-TEST_P(GraphicsIntersectRect, AnswersTheOverlap) {
+TEST_P(GraphicsIntersectRect, AnswersTheOverlap)
+{
     const SIntersectCase& c = GetParam();
     platform::SRect out{9, 9, 9, 9};
     EXPECT_EQ(platform::IntersectRect(c.a, c.b, out), c.overlaps) << c.reason;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The current user's documents folder (the XDG documents directory, else $HOME/Documents),
+// or "" when the user has no home.
+std::wstring DocumentsFolder();
+
+}  // namespace platform

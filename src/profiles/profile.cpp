@@ -1,0 +1,328 @@
+#include "profiles/profile.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "media/file_list.h"
+#include "media/text_file.h"
+#include "platform/files.h"
+#include "platform/password.h"
+#include "platform/services.h"
+#include "platform/text_encoding.h"
+#include "platform/user_folders.h"
+#include "profiles/number_line.h"
+
+namespace {
+
+const wchar_t kDefaultFolder[] = L"data\\profiles\\";
+const wchar_t kFolderChoice[] = L"data\\paths.txt";
+
+bool IsDeviceName(std::wstring_view name)
+{
+    // The part before the first dot names the device: "con.txt" is CON on Windows.
+    const std::wstring stem = platform::ToLower(name.substr(0, name.find(L'.')));
+    for (const wchar_t* device : {L"con", L"prn", L"aux", L"nul"}) {
+        if (stem == device) return true;
+    }
+    return stem.size() == 4 && (stem.starts_with(L"com") || stem.starts_with(L"lpt")) &&
+           stem[3] >= L'1' && stem[3] <= L'9';
+}
+
+}  // namespace
+
+CProfile::CProfile()
+{
+    ResetRecord();
+}
+
+void CProfile::ChooseFolder()
+{
+    folder = kDefaultFolder;
+    try {
+        CTextFileRead file(kFolderChoice);
+        if (!file.IsOpen()) {
+            return;
+        }
+        std::wstring line;
+        if (file.ReadLine(line) && !line.empty()) {
+            folder = line;
+        }
+        if (file.ReadLine(line) && !line.empty()) {
+            const std::wstring sub = folder + line;
+            platform::CreateFolder(sub);
+            if (CFileList::Exists(sub)) {
+                folder = sub;
+            }
+        }
+    } catch (const CTextFileException&) {
+        // What was read before the failure stands.
+    }
+    if (folder == L"USER") {
+        UseDocumentsFolder();
+    }
+}
+
+void CProfile::UseDocumentsFolder()
+{
+    const std::wstring documents = platform::DocumentsFolder();
+    if (documents.empty()) {
+        folder = kDefaultFolder;
+        return;
+    }
+    folder = documents + L"\\" + options.GetText(0) + L"\\";
+    std::error_code error;
+    const std::filesystem::path native = platform::NativePath(folder);
+    std::filesystem::create_directories(native, error);
+    if (!std::filesystem::is_directory(native, error)) {
+        folder = kDefaultFolder;
+    }
+}
+
+void CProfile::Load(bool record, bool withOptions, bool withStats)
+{
+    if (!IsValidName(name)) {
+        return;
+    }
+    const std::wstring base = BasePath();
+    if (record) ReadRecord(base + L".pro");
+    if (withOptions) options.Read(base + L".opt");
+    if (withStats) stats.Read(base + L".sta");
+}
+
+bool CProfile::Save(bool record, bool withOptions, bool withStats)
+{
+    if (!IsValidName(name)) {
+        return false;
+    }
+    // The default folder may not exist yet on a fresh installation.
+    std::error_code error;
+    std::filesystem::create_directories(platform::NativePath(folder), error);
+    const std::wstring base = BasePath();
+    bool written = true;
+    if (record) written = WriteRecord(base + L".pro") && written;
+    if (withOptions) written = options.Write(base + L".opt") && written;
+    if (withStats) written = stats.Write(base + L".sta") && written;
+    return written;
+}
+
+void CProfile::DeleteFiles(bool record, bool withOptions, bool withStats)
+{
+    if (!IsValidName(name)) {
+        return;
+    }
+    const std::wstring base = BasePath();
+    if (record) platform::DeleteFileAt(base + L".pro");
+    if (withOptions) platform::DeleteFileAt(base + L".opt");
+    if (withStats) platform::DeleteFileAt(base + L".sta");
+    platform::DeleteFileAt(base + L".png");
+}
+
+void CProfile::Reset(bool record, bool withOptions, bool withStats)
+{
+    if (record) ResetRecord();
+    if (withOptions) options.SetDefaults();
+    if (withStats) stats.Reset();
+}
+
+void CProfile::ResetRecord()
+{
+    name = L"Noname";
+    password.clear();
+    level = L"1";
+    gender = L"M";
+    spareText1 = L"1";
+    lastDate = L"-";
+    rewardDate = L"-";
+    for (std::wstring& date : dayDates) date = L"-";
+    for (int& score : dayRewardScore) score = 0;
+    spareInt = 0;
+    for (int gid = 0; gid < kGames; ++gid) {
+        gameDays[gid] = gameSpan[gid] = gameBackward[gid] = 0;
+    }
+    rewardPoints = 0;
+    roundsPerDay = 8;
+    trainingDays = 25;
+    for (int& count : introClipCount) count = 0;
+    menuFirstShow = 1;
+    ChooseFolder();
+}
+
+void CProfile::ReadRecord(std::wstring_view path)
+{
+    try {
+        CTextFileRead file(path);
+        if (!file.IsOpen()) {
+            return;
+        }
+        std::wstring line;
+        // A file that ends early leaves the remaining texts as they were and gives each
+        // remaining number the value of the last number line read.
+        int lastNumber = 0;
+        auto text = [&](std::wstring& field) {
+            if (file.ReadLine(line)) field = line;
+        };
+        auto number = [&](int& field) {
+            if (file.ReadLine(line)) lastNumber = ReadNumberLine(line);
+            field = lastNumber;
+        };
+        for (std::wstring* field :
+             {&name, &password, &level, &gender, &spareText1, &lastDate, &rewardDate}) {
+            text(*field);
+        }
+        for (int day = 0; day < kStoredDays; ++day) {
+            text(dayDates[day]);
+            number(dayRewardScore[day]);
+        }
+        number(spareInt);
+        for (int gid = 0; gid < kGames; ++gid) {
+            number(gameDays[gid]);
+            number(gameSpan[gid]);
+            number(gameBackward[gid]);
+        }
+        number(rewardPoints);
+        // Lines 90 and 91 came with a later version; older files keep what is in memory.
+        if (file.ReadLine(line)) roundsPerDay = ReadNumberLine(line);
+        if (file.ReadLine(line)) trainingDays = ReadNumberLine(line);
+    } catch (const CTextFileException&) {
+        // What was read before the failure stands; the checks below still apply.
+    }
+    if (roundsPerDay < 8 || roundsPerDay > 10) {
+        roundsPerDay = level == L"1" ? 8 : level == L"2" ? 9 : 10;
+    }
+    if (trainingDays < 15 || trainingDays > 25) {
+        trainingDays = 25;
+    }
+}
+
+bool CProfile::WriteRecord(std::wstring_view path)
+{
+    // An earlier version's plain password is written as a verifier from now on. Should the
+    // verifier fail to be made, the plain line is kept rather than losing the protection.
+    if (!password.empty() && !platform::IsPasswordVerifier(password)) {
+        const std::wstring verifier = platform::MakePasswordVerifier(password);
+        if (!verifier.empty()) password = verifier;
+    }
+    try {
+        CTextFileWrite file(path, CTextFileBase::UTF_8, CTextFileWrite::WriteMode::ReplaceSafely);
+        if (!file.IsOpen()) {
+            return false;
+        }
+        auto text = [&](const std::wstring& value) {
+            file.Write(value);
+            file.WriteEndl();
+        };
+        auto number = [&](int value) {
+            file.WriteNumber(value);
+            file.WriteEndl();
+        };
+        for (const std::wstring* field :
+             {&name, &password, &level, &gender, &spareText1, &lastDate, &rewardDate}) {
+            text(*field);
+        }
+        for (int day = 0; day < kStoredDays; ++day) {
+            text(dayDates[day]);
+            number(dayRewardScore[day]);
+        }
+        number(spareInt);
+        for (int gid = 0; gid < kGames; ++gid) {
+            number(gameDays[gid]);
+            number(gameSpan[gid]);
+            number(gameBackward[gid]);
+        }
+        number(rewardPoints);
+        number(roundsPerDay);
+        number(trainingDays);
+        file.Close();
+        return !file.Failed();
+    } catch (const CTextFileException&) {
+        return false;
+    }
+}
+
+void CProfile::CheckNewDay()
+{
+    const std::wstring today = TodayText();
+    if (lastDate != today) {
+        CurrentDay() = MaxGameDays() + 1;
+        if (CurrentDay() < trainingDays) {
+            dayDates[CurrentDay()] = today;
+        }
+        lastDate = today;
+    }
+    if (CurrentDay() > trainingDays) {
+        CurrentDay() = trainingDays;
+    }
+}
+
+int CProfile::MaxGameDays() const
+{
+    int most = 0;
+    for (int gid = 1; gid < kGames; ++gid) {
+        if (gameDays[gid] > most) most = gameDays[gid];
+    }
+    return most > kStoredDays ? kStoredDays : most;
+}
+
+std::wstring CProfile::TodayText()
+{
+    const std::time_t now = static_cast<std::time_t>(platform::Clock().UnixSeconds());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64];
+    const size_t length = std::strftime(text, sizeof text, "%x", &local);
+    return platform::AnsiToWide(std::string_view(text, length));
+}
+
+void CProfile::WriteBuiltInProfiles()
+{
+    level = L"2";
+    roundsPerDay = 9;
+    name = options.GetText(52);
+    CheckNewDay();
+    Save(true, true, true);
+    name = options.GetText(53);
+    Save(true, true, true);
+}
+
+void CProfile::SetPassword(std::wstring_view typed)
+{
+    if (typed.empty()) {
+        password.clear();
+        return;
+    }
+    const std::wstring verifier = platform::MakePasswordVerifier(typed);
+    password = verifier.empty() ? std::wstring(typed) : verifier;
+}
+
+bool CProfile::CheckPassword(std::wstring_view typed) const
+{
+    if (platform::IsPasswordVerifier(password)) {
+        return platform::VerifyPassword(password, typed);
+    }
+    return typed == password;
+}
+
+bool CProfile::IsValidName(std::wstring_view name)
+{
+    if (name.empty() || name.size() > kMaxNameLength || name == L"." || name == L"..") {
+        return false;
+    }
+    for (const wchar_t unit : name) {
+        if (unit < 0x20 || unit == 0x7f ||
+            std::wstring_view(L"<>:\"/\\|?*").find(unit) != std::wstring_view::npos) {
+            return false;
+        }
+    }
+    return !IsDeviceName(name);
+}
+
+bool CProfile::Exists(std::wstring_view candidate) const
+{
+    CFileList profiles;
+    profiles.List(folder + L"*.pro");
+    const std::wstring wanted = platform::ToLower(std::wstring(candidate) + L".pro");
+    for (int i = 0; i < profiles.Count(); ++i) {
+        if (platform::ToLower(profiles.GetName(i)) == wanted) return true;
+    }
+    return false;
+}

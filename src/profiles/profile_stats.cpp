@@ -1,0 +1,235 @@
+#include "profiles/profile_stats.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "media/text_file.h"
+
+namespace {
+
+using StoredTable = CProfileStats::StoredTable;
+
+// The number at the start of a line: blanks, an optional sign and decimal digits, as the
+// profile files are written. A line that does not start with a number is 0; one too large
+// for an int is the nearest int, so a damaged file cannot overflow anything.
+int ReadNumberLine(const std::wstring& line)
+{
+    size_t at = 0;
+    while (at < line.size() && (line[at] == L' ' || (line[at] >= L'\t' && line[at] <= L'\r'))) {
+        ++at;
+    }
+    bool negative = false;
+    if (at < line.size() && (line[at] == L'+' || line[at] == L'-')) {
+        negative = line[at] == L'-';
+        ++at;
+    }
+    // Gathered as a negative number, whose range reaches one further than the positive one.
+    constexpr int64_t kLowest = std::numeric_limits<int>::min();
+    int64_t value = 0;
+    while (at < line.size() && line[at] >= L'0' && line[at] <= L'9') {
+        value = std::max(value * 10 - (line[at] - L'0'), kLowest - 1);
+        ++at;
+    }
+    if (!negative) {
+        value = -value;
+    }
+    return static_cast<int>(std::clamp<int64_t>(value, kLowest, std::numeric_limits<int>::max()));
+}
+
+// Counts and points loaded from a file can sit at the end of the int range; adding to them
+// stays there instead of wrapping round to a negative number.
+void AddClamped(int32_t& entry, int64_t value)
+{
+    entry = static_cast<int32_t>(std::clamp<int64_t>(int64_t{entry} + value,
+                                                     std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max()));
+}
+
+bool InRange(unsigned int day, unsigned int gid, unsigned int span)
+{
+    return day < CProfileStats::kDays && gid < CProfileStats::kGames &&
+           span < CProfileStats::kSpans;
+}
+
+// The five stored tables in the order their values follow each other in the file.
+struct SStoredTables {
+    StoredTable fwdCorrect{};
+    StoredTable bwdCorrect{};
+    StoredTable fwdWrong{};
+    StoredTable bwdWrong{};
+    StoredTable points{};
+};
+
+}  // namespace
+
+CProfileStats::CProfileStats()
+{
+    Reset();
+}
+
+void CProfileStats::CountCorrect(unsigned int day, unsigned int gid, unsigned int span,
+                                 bool backward)
+{
+    if (!InRange(day, gid, span)) return;
+    AddClamped((backward ? bwdCorrect : fwdCorrect)[day][gid][span], 1);
+}
+
+void CProfileStats::CountWrong(unsigned int day, unsigned int gid, unsigned int span, bool backward)
+{
+    if (!InRange(day, gid, span)) return;
+    AddClamped((backward ? bwdWrong : fwdWrong)[day][gid][span], 1);
+}
+
+void CProfileStats::AddPoints(unsigned int day, unsigned int gid, unsigned int span, int value)
+{
+    if (!InRange(day, gid, span)) return;
+    AddClamped(points[day][gid][span], value);
+}
+
+void CProfileStats::Reset()
+{
+    fwdCorrect = {};
+    bwdCorrect = {};
+    fwdWrong = {};
+    bwdWrong = {};
+    points = {};
+    ResetSummaries();
+}
+
+void CProfileStats::ResetSummaries()
+{
+    const auto fillDays = [](DayTable& table, float value) {
+        for (auto& row : table) row.fill(value);
+    };
+    const auto fillWeeks = [](WeekTable& table, float value) {
+        for (auto& row : table) row.fill(value);
+    };
+    fillDays(dayCorrect, 0.0f);
+    fillDays(dayWrong, 0.0f);
+    fillDays(dayAverage, -1.0f);
+    fillDays(dayMaxForward, -1.0f);
+    fillDays(dayMaxBackward, -1.0f);
+    fillWeeks(weekPoints, 0.0f);
+    fillWeeks(weekTrials, 0.0f);
+    fillWeeks(weekAverage, -1.0f);
+    fillWeeks(weekMaxForward, -1.0f);
+    fillWeeks(weekMaxBackward, -1.0f);
+}
+
+bool CProfileStats::Read(std::wstring_view path)
+{
+    // Read into fresh tables first: a file that fails half-way must not leave a mix of its
+    // values and the ones there before.
+    SStoredTables loaded;
+    try {
+        CTextFileRead file(path);
+        if (!file.IsOpen()) {
+            return false;
+        }
+        std::wstring line;
+        // A short file is not refused: each line missing at the end repeats the last number.
+        int number = 0;
+        const auto next = [&]() {
+            if (file.ReadLine(line)) {
+                number = ReadNumberLine(line);
+            }
+            return number;
+        };
+        for (unsigned int day = 0; day < kDays; ++day) {
+            for (unsigned int gid = 0; gid < kGames; ++gid) {
+                for (unsigned int span = 0; span < kSpans; ++span) {
+                    loaded.fwdCorrect[day][gid][span] = next();
+                    loaded.bwdCorrect[day][gid][span] = next();
+                    loaded.fwdWrong[day][gid][span] = next();
+                    loaded.bwdWrong[day][gid][span] = next();
+                    const int earned = next();
+                    loaded.points[day][gid][span] = earned < 0 || earned > kMaxPoints ? 0 : earned;
+                }
+            }
+        }
+    } catch (const CTextFileException&) {
+        return false;
+    }
+    fwdCorrect = loaded.fwdCorrect;
+    bwdCorrect = loaded.bwdCorrect;
+    fwdWrong = loaded.fwdWrong;
+    bwdWrong = loaded.bwdWrong;
+    points = loaded.points;
+    return true;
+}
+
+bool CProfileStats::Write(std::wstring_view path) const
+{
+    try {
+        // Written beside the old file and renamed over it once complete, so a game that ends
+        // on a full disk keeps the results saved after the previous game.
+        CTextFileWrite file(path, CTextFileBase::UTF_8, CTextFileWrite::WriteMode::ReplaceSafely);
+        if (!file.IsOpen()) {
+            return false;
+        }
+        for (unsigned int day = 0; day < kDays; ++day) {
+            for (unsigned int gid = 0; gid < kGames; ++gid) {
+                for (unsigned int span = 0; span < kSpans; ++span) {
+                    for (const int32_t value :
+                         {fwdCorrect[day][gid][span], bwdCorrect[day][gid][span],
+                          fwdWrong[day][gid][span], bwdWrong[day][gid][span],
+                          points[day][gid][span]}) {
+                        file.WriteNumber(value);
+                        file.WriteEndl();
+                    }
+                }
+            }
+        }
+        file.Close();
+        return !file.Failed();
+    } catch (const CTextFileException&) {
+        return false;
+    }
+}
+
+void CProfileStats::ComputeSummaries()
+{
+    ResetSummaries();
+    // Each term is made a float before it is added: the sums are single precision throughout,
+    // and counts read from a damaged file may be large enough to overflow an int sum.
+    for (unsigned int day = 0; day < kDays; ++day) {
+        const unsigned int week = day / kDaysPerWeek;
+        for (unsigned int gid = 0; gid < kGames; ++gid) {
+            float correct = 0.0f;
+            float wrong = 0.0f;
+            float trials = 0.0f;
+            float earned = 0.0f;
+            float maxForward = -1.0f;
+            float maxBackward = -1.0f;
+            for (unsigned int span = 0; span < kSpans; ++span) {
+                const int32_t fc = fwdCorrect[day][gid][span];
+                const int32_t bc = bwdCorrect[day][gid][span];
+                const float fw = static_cast<float>(fwdWrong[day][gid][span]);
+                const float bw = static_cast<float>(bwdWrong[day][gid][span]);
+                correct += static_cast<float>(fc) + static_cast<float>(bc);
+                wrong += fw + bw;
+                trials += static_cast<float>(fc) + static_cast<float>(bc) + fw + bw;
+                earned += static_cast<float>(points[day][gid][span]);
+                if (fc > 0) maxForward = static_cast<float>(span);
+                if (bc > 0) maxBackward = static_cast<float>(span);
+            }
+            dayCorrect[day][gid] = correct;
+            dayWrong[day][gid] = wrong;
+            dayAverage[day][gid] = trials > 0.0f ? earned / trials : -1.0f;
+            dayMaxForward[day][gid] = maxForward;
+            dayMaxBackward[day][gid] = maxBackward;
+
+            weekPoints[week][gid] += earned;
+            weekTrials[week][gid] += trials;
+            weekMaxForward[week][gid] = std::max(weekMaxForward[week][gid], maxForward);
+            weekMaxBackward[week][gid] = std::max(weekMaxBackward[week][gid], maxBackward);
+            if (day % kDaysPerWeek == kDaysPerWeek - 1) {
+                const float weekTrialCount = weekTrials[week][gid];
+                weekAverage[week][gid] =
+                    weekTrialCount > 0.0f ? weekPoints[week][gid] / weekTrialCount : -1.0f;
+            }
+        }
+    }
+}

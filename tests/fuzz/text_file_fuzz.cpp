@@ -1,0 +1,19 @@
+// Any bytes at all, read line by line in whatever encoding their first bytes suggest.
+#include <string>
+
+#include "fuzz_file.h"
+#include "media/text_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    WriteFuzzInput("input.txt", data, size);
+    try {
+        CTextFileRead file(L"input.txt");
+        std::wstring line;
+        size_t units = 0;
+        while (file.ReadLine(line)) units += line.size();
+        if (units > size) __builtin_trap();  // never more units than bytes
+    } catch (const CTextFileException&) {
+    }
+    return 0;
+}
