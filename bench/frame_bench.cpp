@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_reference.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -25,7 +26,6 @@ using platform::SRectF;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr size_t kFrameBytes = static_cast<size_t>(kWidth) * kHeight * 4;
 
 // Pictures reach the program as files, so the scene's pictures are drawn in memory, written as
 // PNG and loaded back the way the program loads its own.
@@ -135,30 +135,6 @@ struct SScene {
     }
 };
 
-// This thread's processor time in microseconds: the machine may be busy with other work, and
-// time spent waiting for a processor is no cost of drawing.
-double ThreadMicros()
-{
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return now.tv_sec * 1e6 + now.tv_nsec / 1e3;
-}
-
-// Microseconds for one plain copy of a frame's pixels, averaged like the frame itself.
-double MeasureFrameCopy()
-{
-    std::vector<uint32_t> from(kFrameBytes / 4, 0xff336699), to(kFrameBytes / 4);
-    constexpr int kRuns = 500;
-    std::memcpy(to.data(), from.data(), kFrameBytes);
-    const double start = ThreadMicros();
-    for (int run = 0; run < kRuns; ++run) {
-        std::memcpy(to.data(), from.data(), kFrameBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    return (ThreadMicros() - start) / kRuns;
-}
-
 void BM_PlainFrameCopy(benchmark::State& state)
 {
     std::vector<uint32_t> from(kFrameBytes / 4, 0xff336699), to(kFrameBytes / 4);
@@ -187,7 +163,7 @@ void BM_TypicalFrame(benchmark::State& state)
     }
     const double frameMicros =
         (ThreadMicros() - start) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
-    const double copyMicros = MeasureFrameCopy();
+    const double copyMicros = MeasureFrameCopyMicros();
     state.counters["frame_us"] = frameMicros;
     state.counters["copy_us"] = copyMicros;
     state.counters["frame_per_copy"] = frameMicros / copyMicros;

@@ -30,6 +30,28 @@ bool IsDeviceName(std::wstring_view name)
 
 }  // namespace
 
+// The record's lines 1..89 in file order: seven texts, 25 day pairs, the spare number, ten
+// game triples and the reward points. Reading and writing both walk this one layout.
+template <typename Profile, typename Text, typename Number>
+void CProfile::VisitRecord(Profile& profile, Text&& text, Number&& number)
+{
+    for (auto* field : {&profile.name, &profile.password, &profile.level, &profile.gender,
+                        &profile.spareText1, &profile.lastDate, &profile.rewardDate}) {
+        text(*field);
+    }
+    for (int day = 0; day < kStoredDays; ++day) {
+        text(profile.dayDates[day]);
+        number(profile.dayRewardScore[day]);
+    }
+    number(profile.spareInt);
+    for (int gid = 0; gid < kGames; ++gid) {
+        number(profile.gameDays[gid]);
+        number(profile.gameSpan[gid]);
+        number(profile.gameBackward[gid]);
+    }
+    number(profile.rewardPoints);
+}
+
 CProfile::CProfile()
 {
     ResetRecord();
@@ -165,21 +187,7 @@ void CProfile::ReadRecord(std::wstring_view path)
             if (file.ReadLine(line)) lastNumber = ReadNumberLine(line);
             field = lastNumber;
         };
-        for (std::wstring* field :
-             {&name, &password, &level, &gender, &spareText1, &lastDate, &rewardDate}) {
-            text(*field);
-        }
-        for (int day = 0; day < kStoredDays; ++day) {
-            text(dayDates[day]);
-            number(dayRewardScore[day]);
-        }
-        number(spareInt);
-        for (int gid = 0; gid < kGames; ++gid) {
-            number(gameDays[gid]);
-            number(gameSpan[gid]);
-            number(gameBackward[gid]);
-        }
-        number(rewardPoints);
+        VisitRecord(*this, text, number);
         // Lines 90 and 91 came with a later version; older files keep what is in memory.
         if (file.ReadLine(line)) roundsPerDay = ReadNumberLine(line);
         if (file.ReadLine(line)) trainingDays = ReadNumberLine(line);
@@ -215,21 +223,7 @@ bool CProfile::WriteRecord(std::wstring_view path)
             file.WriteNumber(value);
             file.WriteEndl();
         };
-        for (const std::wstring* field :
-             {&name, &password, &level, &gender, &spareText1, &lastDate, &rewardDate}) {
-            text(*field);
-        }
-        for (int day = 0; day < kStoredDays; ++day) {
-            text(dayDates[day]);
-            number(dayRewardScore[day]);
-        }
-        number(spareInt);
-        for (int gid = 0; gid < kGames; ++gid) {
-            number(gameDays[gid]);
-            number(gameSpan[gid]);
-            number(gameBackward[gid]);
-        }
-        number(rewardPoints);
+        VisitRecord(*this, text, number);
         number(roundsPerDay);
         number(trainingDays);
         file.Close();

@@ -87,6 +87,8 @@ public:
     int menuFirstShow = 1;
 
 private:
+    template <typename Profile, typename Text, typename Number>
+    static void VisitRecord(Profile& profile, Text&& text, Number&& number);
     void ResetRecord();
     void ReadRecord(std::wstring_view path);
     bool WriteRecord(std::wstring_view path);
