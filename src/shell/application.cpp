@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/graphics.h"
+#include "platform/media_commands.h"
 #include "platform/message_box.h"
 #include "platform/sdl_display.h"
 #include "platform/services.h"
@@ -60,7 +62,11 @@ int RunTavlora(std::wstring_view commandLine)
     g_mainWindow = display->MainWindow();
     g_backWindow = display->BackWindow();
     platform::CSdlMessageBox messageBox(display->Native());
-    platform::CScopedServices services({nullptr, nullptr, &display->Cursor(), &messageBox});
+    // Sounds play on the audio device; without one they stay silent but keep their lengths.
+    auto media = std::make_unique<platform::CMixerMediaCommands>();
+    std::optional<platform::CScopedServices> services;
+    services.emplace(platform::SServices{
+        .cursor = &display->Cursor(), .messageBox = &messageBox, .media = media.get()});
     platform::Cursor().SetShape(platform::CursorShape::Wait);
 
     // Options, the profile with its language texts, the random seed.
@@ -123,8 +129,11 @@ int RunTavlora(std::wstring_view commandLine)
     backBitmap.reset();
     IMG_Quit();
     displayMode.Restore();
+    media->StopEverything();
     profile.reset();
     SetQuitQueue(nullptr);
+    services.reset();
+    media.reset();
     g_mainWindow = nullptr;
     g_backWindow = nullptr;
     display.reset();

@@ -11,7 +11,10 @@ mkdir -p "$artifacts"
 FAILURES=0
 background=1D4E89   # the first screen's background
 marker=FFD400       # the cross it draws where the frame was clicked
-trap stop_xvfb EXIT
+# A home of the test's own: the program keeps its profiles in the documents folder.
+export HOME=$(mktemp -d)
+export XDG_CONFIG_HOME=$HOME/.config
+trap 'stop_xvfb; rm -rf "$HOME"' EXIT
 
 # 1280x1024 holds the frame scaled by 1.6 (1280x960) with black bands of 32 pixels above and below.
 start_xvfb 1280x1024 || exit 1
@@ -32,6 +35,13 @@ expect_pixel "$artifacts/scaled.png" 2 40 "$background" "the frame reaches the l
 expect_pixel "$artifacts/scaled.png" 320 272 "$marker" "the click arrived at frame (200, 150)"
 kill -TERM "$pid"    # the desktop closing the window
 expect_exit "$pid" 0 "closing the window exits with 0"
+profiles=$(ls "$HOME/Documents/Tavlora/"*.pro 2>/dev/null | wc -l)
+if [ "$profiles" -eq 2 ]; then
+    echo "ok: the two built-in profiles were written to the documents folder"
+else
+    echo "FAIL: $profiles built-in profiles in $HOME/Documents/Tavlora" >&2
+    FAILURES=$((FAILURES + 1))
+fi
 
 # With "window" the frame is shown 1:1 in the middle of the black screen, at (240, 212).
 "$program" window &
