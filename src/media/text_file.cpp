@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -356,7 +357,14 @@ void CTextFileWrite::Write(std::wstring_view text)
 
 void CTextFileWrite::WriteNumber(int number)
 {
-    Write(std::to_wstring(number));
+    // Digits are ASCII in every encoding; formatting them narrow avoids the wide printf,
+    // which dominated the writing of the 12,500-line results file.
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, number);
+    wchar_t units[16];
+    size_t count = 0;
+    for (const char* digit = digits; digit != result.ptr; ++digit) units[count++] = *digit;
+    Write(std::wstring_view(units, count));
 }
 
 void CTextFileWrite::WriteEndl()

@@ -2,41 +2,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <string>
 
 #include "media/text_file.h"
+#include "profiles/number_line.h"
 
 namespace {
 
 using StoredTable = CProfileStats::StoredTable;
-
-// The number at the start of a line: blanks, an optional sign and decimal digits, as the
-// profile files are written. A line that does not start with a number is 0; one too large
-// for an int is the nearest int, so a damaged file cannot overflow anything.
-int ReadNumberLine(const std::wstring& line)
-{
-    size_t at = 0;
-    while (at < line.size() && (line[at] == L' ' || (line[at] >= L'\t' && line[at] <= L'\r'))) {
-        ++at;
-    }
-    bool negative = false;
-    if (at < line.size() && (line[at] == L'+' || line[at] == L'-')) {
-        negative = line[at] == L'-';
-        ++at;
-    }
-    // Gathered as a negative number, whose range reaches one further than the positive one.
-    constexpr int64_t kLowest = std::numeric_limits<int>::min();
-    int64_t value = 0;
-    while (at < line.size() && line[at] >= L'0' && line[at] <= L'9') {
-        value = std::max(value * 10 - (line[at] - L'0'), kLowest - 1);
-        ++at;
-    }
-    if (!negative) {
-        value = -value;
-    }
-    return static_cast<int>(std::clamp<int64_t>(value, kLowest, std::numeric_limits<int>::max()));
-}
 
 // Counts and points loaded from a file can sit at the end of the int range; adding to them
 // stays there instead of wrapping round to a negative number.
@@ -45,6 +20,23 @@ void AddClamped(int32_t& entry, int64_t value)
     entry = static_cast<int32_t>(std::clamp<int64_t>(int64_t{entry} + value,
                                                      std::numeric_limits<int32_t>::min(),
                                                      std::numeric_limits<int32_t>::max()));
+}
+
+// One line of the file, the number and its CR LF, formatted into a buffer of the caller's.
+// The writer's own number formatting goes through the C library's wide printf, which made up
+// most of the time of writing the 12 500 lines.
+std::wstring_view FormatLine(int32_t value, wchar_t (&text)[16])
+{
+    size_t at = std::size(text);
+    text[--at] = L'\n';
+    text[--at] = L'\r';
+    int64_t rest = value < 0 ? -int64_t{value} : int64_t{value};
+    do {
+        text[--at] = static_cast<wchar_t>(L'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0) text[--at] = L'-';
+    return std::wstring_view(text + at, std::size(text) - at);
 }
 
 bool InRange(unsigned int day, unsigned int gid, unsigned int span)
@@ -169,6 +161,7 @@ bool CProfileStats::Write(std::wstring_view path) const
         if (!file.IsOpen()) {
             return false;
         }
+        wchar_t text[16];
         for (unsigned int day = 0; day < kDays; ++day) {
             for (unsigned int gid = 0; gid < kGames; ++gid) {
                 for (unsigned int span = 0; span < kSpans; ++span) {
@@ -176,8 +169,7 @@ bool CProfileStats::Write(std::wstring_view path) const
                          {fwdCorrect[day][gid][span], bwdCorrect[day][gid][span],
                           fwdWrong[day][gid][span], bwdWrong[day][gid][span],
                           points[day][gid][span]}) {
-                        file.WriteNumber(value);
-                        file.WriteEndl();
+                        file.Write(FormatLine(value, text));
                     }
                 }
             }

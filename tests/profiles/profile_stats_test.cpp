@@ -363,12 +363,16 @@ TEST(ProfileStatsFile, FileThatCannotBeOpenedLeavesTheTables)
     EXPECT_EQ(StoredOf(stats), StoredOf(SomeResults()));
 }
 
-TEST(ProfileStatsFile, DamagedValuesSurviveARewriteUnchangedExceptPoints)
+TEST(ProfileStatsFile, AnyIntSurvivesARewriteButPointsOutOfRangeBecomeZero)
 {
     CTempWorkingFolder folder;
     std::vector<std::string> lines = ZeroLines();
     lines[GroupLine(3, 3, 3)] = "-4";
+    lines[GroupLine(3, 3, 3) + 1] = "2147483647";
+    lines[GroupLine(3, 3, 3) + 2] = "-2147483648";
+    lines[GroupLine(3, 3, 3) + 3] = "1000";
     lines[GroupLine(3, 3, 3) + 4] = "-4";
+    lines[GroupLine(3, 3, 4) + 4] = "150";
     folder.Write("damaged.sta", FileOf(lines));
     CProfileStats stats;
     ASSERT_TRUE(stats.Read(L"damaged.sta"));
