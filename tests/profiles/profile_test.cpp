@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "fakes/faulty_file_ops.h"
-#include "profile_fixture.h"
 #include "platform/password.h"
 #include "platform/text_encoding.h"
+#include "profile_fixture.h"
 #include "profiles/profile.h"
 
 namespace {
