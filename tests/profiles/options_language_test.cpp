@@ -104,3 +104,38 @@ TEST(LanguageTexts, LocaleNamesForKnownLanguages)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OptionDefaults, DanishProfilesStartWithoutIntroMusicAndPraise)
+{
+    for (const char* language : {"english", "danish"}) {
+        CTempWorkingFolder folder;
+        folder.Write("data/lang.txt", std::string(language) + "\r\n");
+        folder.Write("data/lang/" + std::string(language) + ".txt", "Tavlora\r\n");
+        COptions options;
+        const int expected = std::string(language) == "danish" ? 0 : 1;
+        EXPECT_EQ(options.introMusic, expected) << language;
+        EXPECT_EQ(options.rewardSpeech, expected) << language;
+        EXPECT_EQ(options.menuMusic, 1) << language;
+        EXPECT_EQ(options.showCorrect, 0) << language;
+        EXPECT_EQ(options.gameEnabled[9], 1) << language;
+        EXPECT_EQ(options.menuMusicPending, 1) << language;
+    }
+}
+
+TEST(OptionDefaults, OptionsFileHoldsEighteenFlagsAndNotThePendingMusic)
+{
+    CTempWorkingFolder folder;
+    COptions options;
+    for (int i = 0; i <= 18; ++i) options.Option(i) = i % 2;
+    ASSERT_TRUE(options.Write(L"a.opt"));
+    COptions loaded;
+    loaded.menuMusicPending = 1;
+    ASSERT_TRUE(loaded.Read(L"a.opt"));
+    for (int i = 0; i < COptions::kStoredOptionCount; ++i) EXPECT_EQ(loaded.Option(i), i % 2) << i;
+    EXPECT_EQ(loaded.menuMusicPending, 1);  // field 18 is not in the file
+    EXPECT_FALSE(loaded.Read(L"missing.opt"));
+}
+
+}  // namespace

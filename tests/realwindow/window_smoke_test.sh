@@ -11,6 +11,8 @@ mkdir -p "$artifacts"
 FAILURES=0
 background=1D4E89   # the first screen's background
 marker=FFD400       # the cross it draws where the frame was clicked
+# No sound device on test machines.
+export SDL_AUDIODRIVER=dummy
 # A home of the test's own: the program keeps its profiles in the documents folder.
 export HOME=$(mktemp -d)
 export XDG_CONFIG_HOME=$HOME/.config
@@ -21,12 +23,12 @@ start_xvfb 1280x1024 || exit 1
 "$program" &
 pid=$!
 wait_for_window "$pid" || { echo "FAIL: no window" >&2; exit 1; }
-geometry=$(xdotool search --onlyvisible --name '^Tavlora$' getwindowgeometry --shell | tr '\n' ' ')
+geometry=$(x xdotool search --onlyvisible --name '^Tavlora$' getwindowgeometry --shell | tr '\n' ' ')
 case "$geometry" in
     *"WIDTH=1280 HEIGHT=1024"*) echo "ok: the window covers the screen" ;;
     *) echo "FAIL: window geometry $geometry" >&2; FAILURES=$((FAILURES + 1)) ;;
 esac
-xdotool mousemove 320 272 click 1   # frame position (200, 150)
+x xdotool mousemove 320 272 click 1   # frame position (200, 150)
 sleep 0.4
 screenshot "$artifacts/scaled.png"
 expect_pixel "$artifacts/scaled.png" 640 10 000000 "black band above the scaled frame"
@@ -47,7 +49,7 @@ fi
 "$program" window &
 pid=$!
 wait_for_window "$pid" || { echo "FAIL: no window" >&2; exit 1; }
-xdotool mousemove 340 262 click 3   # the right button, at frame position (100, 50)
+x xdotool mousemove 340 262 click 3   # the right button, at frame position (100, 50)
 sleep 0.4
 screenshot "$artifacts/windowed.png"
 expect_pixel "$artifacts/windowed.png" 239 300 000000 "black left of the 1:1 frame"
@@ -55,7 +57,7 @@ expect_pixel "$artifacts/windowed.png" 240 212 "$background" "the frame's top-le
 expect_pixel "$artifacts/windowed.png" 1039 811 "$background" "the frame's bottom-right corner"
 expect_pixel "$artifacts/windowed.png" 1040 811 000000 "black right of the 1:1 frame"
 expect_pixel "$artifacts/windowed.png" 340 262 "$marker" "the right click arrived at frame (100, 50)"
-xdotool key Escape
+x xdotool key Escape
 expect_exit "$pid" 0 "Escape ends the program with 0"
 
 [ "$FAILURES" -eq 0 ]

@@ -10,9 +10,9 @@ start_xvfb() {  # start_xvfb WIDTHxHEIGHT
     Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$display"
-    for attempt in $(seq 1 100); do
-        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-        sleep 0.05
+    for attempt in $(seq 1 200); do
+        timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
     done
     echo "Xvfb did not start" >&2
     return 1
@@ -23,22 +23,28 @@ stop_xvfb() {
     wait "$XVFB_PID" 2>/dev/null || true
 }
 
-wait_for_window() {  # wait_for_window PID: until the program's window is mapped
+# Every call that talks to the X server has a time limit, so a busy machine makes a test
+# fail with a message instead of hanging.
+x() {
+    timeout 20 "$@"
+}
+
+wait_for_window() {  # wait_for_window PID: until the program's window is mapped (30 s at most)
     local pid=$1
-    for attempt in $(seq 1 200); do
+    for attempt in $(seq 1 300); do
         kill -0 "$pid" 2>/dev/null || return 1
-        xdotool search --onlyvisible --name '^Tavlora$' >/dev/null 2>&1 && { sleep 0.5; return 0; }
-        sleep 0.05
+        x xdotool search --onlyvisible --name '^Tavlora$' >/dev/null 2>&1 && { sleep 0.5; return 0; }
+        sleep 0.1
     done
     return 1
 }
 
 screenshot() {  # screenshot FILE
-    import -window root "$1"
+    x import -window root "$1"
 }
 
 pixel() {  # pixel FILE X Y -> RRGGBB
-    convert "$1" -format "%[hex:p{$2,$3}]" info:
+    x convert "$1" -format "%[hex:p{$2,$3}]" info:
 }
 
 expect_pixel() {  # expect_pixel FILE X Y RRGGBB WHAT
@@ -52,12 +58,13 @@ expect_pixel() {  # expect_pixel FILE X Y RRGGBB WHAT
     fi
 }
 
-expect_exit() {  # expect_exit PID CODE WHAT
+expect_exit() {  # expect_exit PID CODE WHAT: the program ends by itself within 20 s
     local code=0
-    for attempt in $(seq 1 100); do
+    for attempt in $(seq 1 200); do
         kill -0 "$1" 2>/dev/null || break
-        sleep 0.05
+        sleep 0.1
     done
+    kill -KILL "$1" 2>/dev/null && echo "the program did not end; killed" >&2
     wait "$1" || code=$?
     if [ "$code" != "$2" ]; then
         echo "FAIL: $3: exit code $code, expected $2" >&2

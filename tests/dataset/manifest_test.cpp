@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "media/file_list.h"
+#include "media/text_file.h"
+#include "platform/graphics.h"
+#include "platform/media_commands.h"
+#include "platform/text_encoding.h"
+#include "profiles/profile.h"
+
+// Every path the program can ask for, as its manifest lists them, is in the data folder and
+// usable: pictures load with a size, sounds decode with a length, language files hold every
+// text the program cites. A missing or broken file fails here, not on a child's training day.
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCitedTexts = 102;  // texts 0..101
+
+class DataSet : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = fs::current_path();
+        fs::current_path(TAVLORA_TEST_DATA_DIR);
+    }
+    void TearDown() override { fs::current_path(previous); }
+
+    static std::vector<std::wstring> ManifestEntries()
+    {
+        std::vector<std::wstring> entries;
+        std::ifstream manifest("data/manifest.txt");
+        for (std::string line; std::getline(manifest, line);) {
+            while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+            if (!line.empty() && line[0] != '#') entries.push_back(platform::FromUtf8(line));
+        }
+        return entries;
+    }
+
+    static bool EndsWith(const std::wstring& path, const wchar_t* ending)
+    {
+        const std::wstring lowered = platform::ToLower(path);
+        return lowered.ends_with(ending);
+    }
+
+    fs::path previous;
+};
+
+std::vector<uint8_t> ReadBytes(const std::wstring& path)
+{
+    std::ifstream in(platform::NativePath(path), std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(DataSet, EveryManifestPathIsThereAndUsable)
+{
+    const std::vector<std::wstring> entries = ManifestEntries();
+    ASSERT_FALSE(entries.empty()) << "no manifest in " << TAVLORA_TEST_DATA_DIR;
+    for (const std::wstring& entry : entries) {
+        const std::string shown = platform::ToUtf8(entry);
+        CFileList files;
+        if (entry.find_first_of(L"*?") != std::wstring::npos) {
+            files.List(entry);
+        } else {
+            files.AddIfExists(entry);
+        }
+        EXPECT_GT(files.Count(), 0) << shown << " matches no file";
+        for (int i = 0; i < files.Count(); ++i) {
+            const std::wstring path = files.Get(i);
+            const std::string file = platform::ToUtf8(path);
+            if (EndsWith(path, L".png") || EndsWith(path, L".jpg")) {
+                const auto picture = platform::CPicture::Load(path);
+                EXPECT_FALSE(picture->IsEmpty()) << file << " does not load";
+            } else if (EndsWith(path, L".wav") || EndsWith(path, L".mp3")) {
+                EXPECT_GT(platform::DecodedLengthMs(ReadBytes(path)), 0) << file << " is silent";
+            } else {
+                EXPECT_FALSE(ReadBytes(path).empty()) << file << " is empty";
+            }
+        }
+    }
+}
+
+TEST_F(DataSet, EveryLanguageFileHasEveryCitedText)
+{
+    CFileList languages;
+    ASSERT_TRUE(languages.List(L"data\\lang\\*.txt"));
+    for (int i = 0; i < languages.Count(); ++i) {
+        CTextFileRead file(languages.Get(i));
+        std::vector<std::wstring> texts;
+        for (std::wstring line; file.ReadLine(line);) texts.push_back(line);
+        const std::string name = platform::ToUtf8(languages.Get(i));
+        EXPECT_GE(texts.size(), static_cast<size_t>(kCitedTexts)) << name;
+        EXPECT_EQ(file.Encoding(), CTextFileBase::UTF_8) << name;
+        if (texts.size() < kCitedTexts) continue;
+        EXPECT_EQ(texts[0], L"Tavlora") << name;
+        // The built-in profiles are named by texts 52 and 53: two different file names.
+        EXPECT_TRUE(CProfile::IsValidName(texts[52])) << name;
+        EXPECT_TRUE(CProfile::IsValidName(texts[53])) << name;
+        EXPECT_NE(platform::ToLower(texts[52]), platform::ToLower(texts[53])) << name;
+    }
+}
+
+}  // namespace
