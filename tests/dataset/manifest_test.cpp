@@ -8,6 +8,7 @@
 
 #include "media/file_list.h"
 #include "media/text_file.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/media_commands.h"
 #include "platform/text_encoding.h"
