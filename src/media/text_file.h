@@ -113,3 +113,22 @@ private:
     std::filesystem::path target;
     std::filesystem::path temporary;
 };
+
+// Writes a whole file of the program's own kind (UTF-8 with a byte-order mark) through the safe
+// replacement: writeContent(file) writes the lines. Answers whether the new file is on the
+// disk; on any failure the old file stays as it was.
+template <typename WriteContent>
+bool ReplaceTextFile(std::wstring_view path, WriteContent&& writeContent)
+{
+    try {
+        CTextFileWrite file(path, CTextFileBase::UTF_8, CTextFileWrite::WriteMode::ReplaceSafely);
+        if (!file.IsOpen()) {
+            return false;
+        }
+        writeContent(file);
+        file.Close();
+        return !file.Failed();
+    } catch (const CTextFileException&) {
+        return false;
+    }
+}

@@ -186,18 +186,10 @@ bool COptions::Read(std::wstring_view path)
 
 bool COptions::Write(std::wstring_view path) const
 {
-    try {
-        CTextFileWrite file(path, CTextFileBase::UTF_8, CTextFileWrite::WriteMode::ReplaceSafely);
-        if (!file.IsOpen()) {
-            return false;
-        }
+    return ReplaceTextFile(path, [&](CTextFileWrite& file) {
         for (int i = 0; i < kStoredOptionCount; ++i) {
             file.WriteNumber(Option(i));
             file.WriteEndl();
         }
-        file.Close();
-        return !file.Failed();
-    } catch (const CTextFileException&) {
-        return false;
-    }
+    });
 }

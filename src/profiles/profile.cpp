@@ -210,11 +210,7 @@ bool CProfile::WriteRecord(std::wstring_view path)
         const std::wstring verifier = platform::MakePasswordVerifier(password);
         if (!verifier.empty()) password = verifier;
     }
-    try {
-        CTextFileWrite file(path, CTextFileBase::UTF_8, CTextFileWrite::WriteMode::ReplaceSafely);
-        if (!file.IsOpen()) {
-            return false;
-        }
+    return ReplaceTextFile(path, [&](CTextFileWrite& file) {
         auto text = [&](const std::wstring& value) {
             file.Write(value);
             file.WriteEndl();
@@ -226,11 +222,7 @@ bool CProfile::WriteRecord(std::wstring_view path)
         VisitRecord(*this, text, number);
         number(roundsPerDay);
         number(trainingDays);
-        file.Close();
-        return !file.Failed();
-    } catch (const CTextFileException&) {
-        return false;
-    }
+    });
 }
 
 void CProfile::CheckNewDay()

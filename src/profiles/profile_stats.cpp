@@ -154,13 +154,9 @@ bool CProfileStats::Read(std::wstring_view path)
 
 bool CProfileStats::Write(std::wstring_view path) const
 {
-    try {
-        // Written beside the old file and renamed over it once complete, so a game that ends
-        // on a full disk keeps the results saved after the previous game.
-        CTextFileWrite file(path, CTextFileBase::UTF_8, CTextFileWrite::WriteMode::ReplaceSafely);
-        if (!file.IsOpen()) {
-            return false;
-        }
+    // Written beside the old file and renamed over it once complete, so a game that ends on a
+    // full disk keeps the results saved after the previous game.
+    return ReplaceTextFile(path, [&](CTextFileWrite& file) {
         wchar_t text[16];
         for (unsigned int day = 0; day < kDays; ++day) {
             for (unsigned int gid = 0; gid < kGames; ++gid) {
@@ -174,11 +170,7 @@ bool CProfileStats::Write(std::wstring_view path) const
                 }
             }
         }
-        file.Close();
-        return !file.Failed();
-    } catch (const CTextFileException&) {
-        return false;
-    }
+    });
 }
 
 void CProfileStats::ComputeSummaries()
