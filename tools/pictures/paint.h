@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+// The shared drawing vocabulary of every picture: the palette, surfaces with a lit top and a
+// darker outline, soft shadows, gloss, and the round buttons with their white pictograms. A
+// picture that uses these looks like the rest of the program without further thought.
+namespace pictures {
+
+struct SColour {
+    double r = 0, g = 0, b = 0, a = 1;
+};
+
+SColour Hex(uint32_t rgb, double alpha = 1.0);
+SColour Mix(SColour from, SColour to, double t);
+SColour WithAlpha(SColour colour, double alpha);
+void SetColour(cairo_t* cr, SColour colour);
+
+// One surface in two shades and its outline: light at the top where the light falls, base
+// below, dark for the outline and the side away from the light.
+struct SShade {
+    SColour light, base, dark;
+};
+SShade ShadeOf(uint32_t rgb);
+// A shade between two others (for the "lit" frame of a blinking button, for instance).
+SShade MixShade(const SShade& from, const SShade& to, double t);
+
+namespace palette {
+constexpr uint32_t kInk = 0x2a3450;  // the darkest colour: shadows, text-like marks
+constexpr uint32_t kWhite = 0xffffff;
+constexpr uint32_t kCream = 0xfff8e7;
+constexpr uint32_t kRed = 0xe94b3c;
+constexpr uint32_t kOrange = 0xf59b23;
+constexpr uint32_t kYellow = 0xffd23f;
+constexpr uint32_t kGreen = 0x4cb944;
+constexpr uint32_t kTeal = 0x1fb6a6;
+constexpr uint32_t kBlue = 0x3a8dde;
+constexpr uint32_t kPurple = 0x8e5bd6;
+constexpr uint32_t kPink = 0xf06aa0;
+constexpr uint32_t kSky = 0x8ed4f5;
+constexpr uint32_t kSkyPale = 0xddf3ff;
+constexpr uint32_t kGrass = 0x7ccb4e;
+constexpr uint32_t kLeaf = 0x3f8f36;
+constexpr uint32_t kSand = 0xf2d7a0;
+constexpr uint32_t kWood = 0xc8874a;
+constexpr uint32_t kStone = 0xc9d2dc;
+constexpr uint32_t kSlate = 0x59657a;
+}  // namespace palette
+
+using PathFn = std::function<void(cairo_t*)>;
+
+// Paths (they only build the path; the caller fills or strokes).
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+void Circle(cairo_t* cr, double cx, double cy, double r);
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points);
+void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
+              double rotationDeg = -90);
+
+// A vertical gradient between two colours from y0 to y1, as the current source.
+void SetVertical(cairo_t* cr, double y0, SColour top, double y1, SColour bottom);
+
+// Fills the path with the shade (light at y0, base from the middle down to y1) and outlines it
+// in the dark shade. outline 0 leaves the outline out.
+void ShadedSurface(cairo_t* cr, const PathFn& path, const SShade& shade, double y0, double y1,
+                   double outline);
+
+// A shadow of the path, blurred by radius pixels, moved by (dx, dy), in ink at the given
+// opacity. It is drawn under whatever is painted next. Works on image-surface targets.
+void SoftShadow(cairo_t* cr, const PathFn& path, double dx, double dy, double radius,
+                double opacity);
+// The same with a free colour; also used for glows (dx = dy = 0, a bright colour).
+void SoftGlow(cairo_t* cr, const PathFn& path, double dx, double dy, double radius, SColour colour);
+
+// A white sheen over the upper part of the path: the bulge of a rounded surface.
+void Gloss(cairo_t* cr, const PathFn& path, double x, double y, double w, double h, double opacity);
+
+// A pictogram is drawn in white into a unit box (-1..1 on both axes, y down); its details are
+// cut out with CAIRO_OPERATOR_CLEAR so the button shows through them.
+using Pictogram = std::function<void(cairo_t*)>;
+
+// Draws a pictogram white with a soft dark shadow under it, centred on (cx, cy), the unit box
+// scaled to half-size pixels.
+void WhitePictogram(cairo_t* cr, const Pictogram& pictogram, double cx, double cy, double halfSize);
+
+// The program's round button: soft shadow, dark rim, a body lit from above, a gloss and the
+// white pictogram. r is the outer radius; the button needs about r * 0.12 of room below for
+// its shadow.
+void RoundButton(cairo_t* cr, double cx, double cy, double r, const SShade& shade,
+                 const Pictogram& pictogram);
+
+// A rounded, label-less button of the size of its canvas (the program writes the label on
+// it): the same body as the round button, as a pill.
+void PillButton(cairo_t* cr, double x, double y, double w, double h, const SShade& shade);
+
+}  // namespace pictures
