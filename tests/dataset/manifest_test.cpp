@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "data_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,15 +25,8 @@ namespace fs = std::filesystem;
 
 constexpr int kCitedTexts = 102;  // texts 0..101
 
-class DataSet : public testing::Test {
+class DataSet : public InDataFolder {
 protected:
-    void SetUp() override
-    {
-        previous = fs::current_path();
-        fs::current_path(TAVLORA_TEST_DATA_DIR);
-    }
-    void TearDown() override { fs::current_path(previous); }
-
     static std::vector<std::wstring> ManifestEntries()
     {
         std::vector<std::wstring> entries;
@@ -48,8 +43,6 @@ protected:
         const std::wstring lowered = platform::ToLower(path);
         return lowered.ends_with(ending);
     }
-
-    fs::path previous;
 };
 
 std::vector<uint8_t> ReadBytes(const std::wstring& path)

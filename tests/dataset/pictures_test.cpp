@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data_folder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,17 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::CPicture;
 
-class SharedPictures : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        previous = fs::current_path();
-        fs::current_path(TAVLORA_TEST_DATA_DIR);
-    }
-    void TearDown() override { fs::current_path(previous); }
-
-    fs::path previous;
-};
+class SharedPictures : public InDataFolder {};
 
 std::unique_ptr<CPicture> Load(const std::wstring& path)
 {

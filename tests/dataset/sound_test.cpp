@@ -2,6 +2,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "data_folder.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -106,12 +108,11 @@ double Fundamental(const std::vector<float>& x, int rate, size_t start)
     return rate / (double(best) + shift);
 }
 
-class SoundData : public testing::Test {
+class SoundData : public InDataFolder {
 protected:
     void SetUp() override
     {
-        previous = fs::current_path();
-        fs::current_path(TAVLORA_TEST_DATA_DIR);
+        InDataFolder::SetUp();
         // Clips are decoded the way the program decodes them: by SDL_mixer, at the format of
         // the program's device.
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
@@ -128,7 +129,7 @@ protected:
         if (mixerOpen) Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        fs::current_path(previous);
+        InDataFolder::TearDown();
     }
 
     SClip Decode(const std::wstring& path) const
@@ -172,7 +173,6 @@ protected:
         return paths;
     }
 
-    fs::path previous;
     bool mp3 = false;
     bool mixerOpen = false;
     int rate = 0;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "data_folder.h"
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -28,17 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using Sequence = std::vector<int>;
 
-class Tables : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        previous = fs::current_path();
-        fs::current_path(TAVLORA_TEST_DATA_DIR);
-    }
-    void TearDown() override { fs::current_path(previous); }
-
-    fs::path previous;
-};
+class Tables : public InDataFolder {};
 
 std::string Shown(const std::wstring& path)
 {
