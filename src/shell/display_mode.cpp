@@ -18,7 +18,6 @@ bool CDisplayMode::SetMode(int width, int height, int bitsPerPixel, bool noRefre
         return false;
     }
     window->SetScaled(true);
-    modeSaved = true;
     return true;
 }
 
@@ -27,5 +26,4 @@ void CDisplayMode::Restore()
     if (window) {
         window->Restore();
     }
-    modeSaved = false;
 }

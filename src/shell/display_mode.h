@@ -17,5 +17,4 @@ public:
 
 private:
     platform::CSdlDisplay* window = nullptr;
-    bool modeSaved = false;
 };
