@@ -474,6 +474,14 @@ void CSprite::SetTextUnsigned(unsigned int u)
 
 void CSprite::SetTextFloat(double v, int digits)
 {
+    const std::wstring formatted = FloatText(v, digits);
+    if (!formatted.empty()) {
+        SetText(formatted);
+    }
+}
+
+std::wstring CSprite::FloatText(double v, int digits)
+{
     // Significant digits, decimal notation unless the value is very large or very small,
     // trailing zeros dropped but the decimal point kept: 2 shows as "2.0", 3.14159 with four
     // digits as "3.142". The conversion does not depend on the locale.
@@ -487,7 +495,7 @@ void CSprite::SetTextFloat(double v, int digits)
     const std::to_chars_result result =
         std::to_chars(buffer, buffer + sizeof(buffer), v, std::chars_format::general, digits);
     if (result.ec != std::errc()) {
-        return;
+        return L"";
     }
     // The shortest form drops the trailing zeros; the decimal point goes back in before the
     // exponent (or at the end), and a bare point gets a zero after it.
@@ -502,7 +510,7 @@ void CSprite::SetTextFloat(double v, int digits)
         formatted += '0';
     }
     formatted += digitsText.substr(exponent);
-    SetText(platform::AnsiToWide(formatted));
+    return platform::AnsiToWide(formatted);
 }
 
 void CSprite::AppendText(std::wstring_view s)

@@ -75,6 +75,8 @@ public:
     void SetTextNumber(int i);
     void SetTextUnsigned(unsigned int u);
     void SetTextFloat(double v, int digits);
+    // The text SetTextFloat shows for a value: that many significant digits.
+    static std::wstring FloatText(double v, int digits);
     void AppendText(std::wstring_view s);
     void AppendNumber(int i);
     std::wstring GetText() const { return text; }

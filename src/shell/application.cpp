@@ -14,7 +14,7 @@
 #include "platform/sdl_display.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
-#include "screens/placeholder_screen.h"
+#include "screens/splash.h"
 #include "shell/command_line.h"
 #include "shell/display_mode.h"
 #include "shell/globals.h"
@@ -43,6 +43,20 @@ std::string FindDataFolder(const std::string& executablePath)
         if (holdsTexts(candidate)) return candidate.string();
     }
     return "";
+}
+
+int ScreenAfterSplash()
+{
+    // Developers and the window tests can go from the splash straight to one screen.
+    const char* variable = std::getenv("TAVLORA_START_SCREEN");
+    if (variable && *variable) {
+        char* end = nullptr;
+        const long id = std::strtol(variable, &end, 10);
+        if (end && *end == '\0' && id >= 0 && id <= kLastScreenId) {
+            return static_cast<int>(id);
+        }
+    }
+    return SCREEN_LOGIN;
 }
 
 int RunTavlora(std::wstring_view commandLine)
@@ -86,7 +100,9 @@ int RunTavlora(std::wstring_view commandLine)
                                  profile.get()};
 
     // The first screen, made directly rather than by the registry.
-    g_currentScreen = std::make_unique<CPlaceholderScreen>();
+    auto splash = std::make_unique<CSplash>();
+    splash->SetFollowingScreen(ScreenAfterSplash());
+    g_currentScreen = std::move(splash);
     g_currentScreen->SetGfxFolder(g_gfxFolder);
     g_currentScreen->Init(context.backSurface, context.windowSurface, context.backBitmap,
                           context.profile);

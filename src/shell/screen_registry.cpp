@@ -2,16 +2,23 @@
 
 #include <array>
 
+#include "games/house.h"
 #include "shell/globals.h"
 
 namespace {
+
+template <typename Screen>
+std::unique_ptr<CGameBase> Make()
+{
+    return std::make_unique<Screen>();
+}
 
 // Screens whose classes are not part of the program yet have no factory: asking for them
 // ends the loop like an id above 18.
 constexpr std::array<CScreenRegistry::SEntry, 19> kScreens = {{
     {SCREEN_MENU, "CMenu", L"menu", nullptr},
     {SCREEN_CHINA, "CChina", L"china", nullptr},
-    {SCREEN_HOUSE, "CHouse", L"house", nullptr},
+    {SCREEN_HOUSE, "CHouse", L"house", Make<CHouse>},
     {SCREEN_BLOCKS, "CBlocks", L"blocks", nullptr},
     {SCREEN_ORCHESTRA, "COrchestra", L"orchestra", nullptr},
     {SCREEN_SEA, "CSea", L"sea", nullptr},

@@ -1,0 +1,82 @@
+// The parts of the trial engine that take the game's own steps as arguments.
+
+#include "profiles/profile.h"
+
+template <typename Judge>
+bool CGameBase::HandleGameClick(int x, int y, Judge&& answerClick)
+{
+    if (!ClickAllowed()) {
+        return false;
+    }
+    if (profile && profile->options.useStop && stopButton.Contains(x, y)) {
+        // Outside Idle nothing is asked, but the click still ends here.
+        if (ConfirmQuit()) {
+            nextScreen = SCREEN_MENU;
+        }
+        return true;
+    }
+    if (trialState == Idle && startButton.visible && startButton.Contains(x, y)) {
+        StartPressed();
+    }
+    if (trialState == Answering) {
+        // The active objects are the listed ones; a click beside them has no effect.
+        for (CSprite* object : answerNavigator.items) {
+            if (object->Contains(x, y)) {
+                answerClick(*object);
+                break;
+            }
+        }
+    }
+    if (helpButton.Contains(x, y)) {
+        PlayInstruction();
+    }
+    return true;
+}
+
+template <typename Rise>
+void CGameBase::CountCorrectTrial(Rise&& rise)
+{
+    if (profile) {
+        profile->stats.CountCorrect(profile->gameDays[screenId], screenId, span, backward);
+    }
+    correctStreak += 1;
+    // Equality, not "at least": a streak target lowered below the count waits for the next
+    // change of span.
+    if (correctStreak == streakToRise) {
+        rise();
+        correctStreak = 0;
+        streakToRise = (profile && profile->level == L"3") ? 2 : 3;
+        wrongStreak = 0;
+    } else {
+        wrongStreak = 0;
+    }
+}
+
+template <typename Presentation, typename Closing>
+void CGameBase::RunTrialStates(Presentation&& present, Closing&& closing)
+{
+    // A state entered by one step is handled by a later step in the same frame.
+    if (trialState == Starting) {
+        UpdateStarting();
+    }
+    if (trialState == Presenting) {
+        present();
+    }
+    if (trialState == Answering) {
+        UpdateAnswerTimeout();
+    }
+    if (trialState == Wrong) {
+        closing();
+        UpdateWrongFeedback();
+    }
+    if (trialState == Correct) {
+        closing();
+        UpdateCorrectFeedback();
+    }
+    if (trialState == Pause) {
+        UpdatePause();
+    }
+    if (trialState == GameOver) {
+        UpdateGameOver();
+    }
+}

@@ -1,0 +1,273 @@
+// The trial engine of the game screens: the states a trial runs through, the start and end of
+// a game run, the common frame of the difficulty rule and the scoring.
+#include <algorithm>
+
+#include "framework/game_base.h"
+#include "platform/services.h"
+#include "profiles/profile.h"
+
+namespace {
+
+constexpr uint32_t kStartingMs = 1000;
+constexpr uint32_t kInstructionPauseMs = 2000;
+constexpr uint32_t kNoInstructionMs = 500;
+constexpr uint32_t kAnswerTimeMs = 40000;
+constexpr uint32_t kRewardPauseMs = 1500;
+constexpr uint32_t kWrongPauseMs = 1000;
+constexpr uint32_t kEndMusicPauseMs = 1000;
+constexpr int kWrongTrialsToLower = 2;
+
+// Every wait ends when the clock has passed it (strictly, unsigned).
+bool Passed(uint32_t now, uint32_t deadline)
+{
+    return now > deadline;
+}
+
+uint32_t Length(CSoundList& clip, int i = 0)
+{
+    return static_cast<uint32_t>(std::max(clip.Length(i), 0));
+}
+
+uint32_t NextLength(CSoundList& clips)
+{
+    return static_cast<uint32_t>(std::max(clips.NextLength(), 0));
+}
+
+}  // namespace
+
+void CGameBase::StartPressed()
+{
+    introTrack.StopAll();
+    instruction[backward ? 1 : 0].StopAll();
+    if (introClipStarted && introClip) {
+        introClip->StopAndClose();
+    }
+    clickSound.Play(0);
+    deadline = Now() + kStartingMs;
+    trialState = Starting;
+}
+
+void CGameBase::UpdateStarting()
+{
+    const uint32_t now = Now();
+    if (!Passed(now, deadline)) {
+        return;
+    }
+    uint32_t wait = kNoInstructionMs;
+    if (backward != announcedDirection) {
+        announcedDirection = backward;
+        wait = Length(instruction[backward ? 1 : 0]) + kInstructionPauseMs;
+        PlayInstruction();
+    }
+    deadline = now + wait;
+    trialState = Presenting;
+}
+
+void CGameBase::UpdateAnswerTimeout()
+{
+    const uint32_t now = Now();
+    if (!Passed(now, answerDeadline)) {
+        return;
+    }
+    OnTrialWrong();
+    wrongSound.Play(0);
+    // Nothing was clicked, so there is no object to mark as the expected one.
+    correctMarker.visible = 0;
+    deadline = now + Length(wrongSound) + kWrongPauseMs;
+    trialState = Wrong;
+}
+
+bool CGameBase::UpdateCorrectFeedback()
+{
+    const uint32_t now = Now();
+    if (!Passed(now, deadline)) {
+        return false;
+    }
+    deadline = now + NextLength(rewardVoices) + kRewardPauseMs;
+    rewardVoices.PlayNext();
+    trialState = Pause;
+    return true;
+}
+
+void CGameBase::UpdateWrongFeedback()
+{
+    const uint32_t now = Now();
+    if (!Passed(now, deadline)) {
+        return;
+    }
+    // The last round ends without a comment.
+    if (round < roundCount) {
+        deadline = now + NextLength(wrongVoices) + kWrongPauseMs;
+        wrongVoices.PlayNext();
+    }
+    trialState = Pause;
+}
+
+void CGameBase::UpdatePause()
+{
+    if (Passed(Now(), deadline)) {
+        NextTrial();
+    }
+}
+
+void CGameBase::UpdateGameOver()
+{
+    if (Passed(Now(), deadline)) {
+        nextScreen = SCREEN_MENU;
+    }
+}
+
+void CGameBase::AddItemPoints()
+{
+    if (!profile || screenId < 0 || screenId >= CProfile::kGames) {
+        return;
+    }
+    const int day = profile->gameDays[screenId];
+    if (day >= 0 && day <= 24 && span >= 0 && span <= 9) {
+        profile->stats.AddPoints(static_cast<unsigned int>(day),
+                                 static_cast<unsigned int>(screenId),
+                                 static_cast<unsigned int>(span), span + (backward ? 5 : 0));
+    }
+}
+
+void CGameBase::AddRewardPoint()
+{
+    if (!profile) {
+        return;
+    }
+    profile->rewardPoints += 1;
+    scoreStone.SetTextNumber(profile->rewardPoints);
+    scoreStone.CentreTextOnSprite();
+}
+
+void CGameBase::StartGameRun(int minSpan, int maxSpan)
+{
+    gameRunStarted = 1;
+    if (!profile || screenId < 0 || screenId >= CProfile::kGames) {
+        span = minSpan;
+        return;
+    }
+    int& stored = profile->gameSpan[screenId];
+    stored = std::max(stored - 1, minSpan);
+    span = std::min(stored, maxSpan);
+    backward = profile->gameBackward[screenId];
+    roundCount = profile->roundsPerDay;
+    streakToRise = profile->level == L"3" ? 2 : 3;
+}
+
+bool CGameBase::BeginNextRound()
+{
+    round += 1;
+    if (round > roundCount) {
+        deadline = Now() + Length(endTrack) + kEndMusicPauseMs;
+        endTrack.Play(0);
+        trialState = GameOver;
+        return false;
+    }
+    startButton.visible = 1;
+    startButton.SetFrame(0);
+    startButton.StartAnimation(true, false, false, false, 1, 0);
+    trialState = Idle;
+    return true;
+}
+
+void CGameBase::ActivateAnswerObjects(std::span<CSprite> objects, int first, int last)
+{
+    // An object is active while it is listed in the answer navigator.
+    answerNavigator.Clear();
+    for (int id = std::max(first, 0); id <= last && id < static_cast<int>(objects.size()); ++id) {
+        answerNavigator.Add(&objects[static_cast<size_t>(id)]);
+    }
+}
+
+void CGameBase::DrawSequence(std::wstring_view folder, std::wstring_view fileName, int objectCount,
+                             int idOffset, size_t maxEntries)
+{
+    if (static_cast<int>(sequence.size()) != span) {
+        LoadPositions(span, folder, fileName, objectCount);
+    }
+    const CPositionSets::Candidate candidate = positionSets.ShuffleAndTakeFirst(span);
+    sequence.clear();
+    const size_t count =
+        std::min({static_cast<size_t>(std::max(span, 0)), maxEntries, candidate.size()});
+    for (size_t i = 0; i < count; ++i) {
+        sequence.push_back(candidate[i] + idOffset);
+    }
+}
+
+void CGameBase::OpenAnswerPhase()
+{
+    const uint32_t now = Now();
+    if (backward) {
+        std::reverse(sequence.begin(), sequence.end());
+    }
+    deadline = now + Length(yourTurn);
+    answerDeadline = now + kAnswerTimeMs;
+    yourTurn.Play(0);
+    itemIndex = 0;
+    trialState = Answering;
+}
+
+bool CGameBase::JudgeAnswer(int objectId, int feedbackMs)
+{
+    const uint32_t now = Now();
+    const int expectedId = itemIndex < static_cast<int>(sequence.size()) ? sequence[itemIndex] : -1;
+    if (objectId == expectedId) {
+        AddItemPoints();
+        AddRewardPoint();
+        correctSound.Play(0);
+        itemIndex += 1;
+        if (itemIndex == static_cast<int>(sequence.size())) {
+            OnTrialCorrect();
+            trialState = Correct;
+            deadline = now + static_cast<uint32_t>(feedbackMs);
+        }
+        return true;
+    }
+    OnTrialWrong();
+    wrongSound.Play(0);
+    correctMarker.visible = 0;
+    for (const CSprite* object : answerNavigator.items) {
+        if (object->tag == expectedId) {
+            correctMarker.SetPosition(object->CentreX() - correctMarker.width / 2,
+                                      object->CentreY() - correctMarker.height / 2);
+            correctMarker.visible = 1;
+        }
+    }
+    trialState = Wrong;
+    deadline = now + static_cast<uint32_t>(feedbackMs);
+    return false;
+}
+
+void CGameBase::CountWrongTrial(int minSpan)
+{
+    if (profile) {
+        profile->stats.CountWrong(profile->gameDays[screenId], screenId, span, backward);
+    }
+    wrongStreak += 1;
+    if (wrongStreak >= kWrongTrialsToLower) {
+        const std::wstring level = profile ? profile->level : L"1";
+        streakToRise = 2;
+        if (level == L"2" && correctStreak >= 2) {
+            streakToRise = 1;
+        }
+        if (level == L"3") {
+            streakToRise = 1;
+        }
+        span = std::max(span - 1, minSpan);
+        wrongStreak = 0;
+        correctStreak = 0;
+    }
+}
+
+void CGameBase::EndGameRun()
+{
+    platform::Cursor().SetShape(platform::CursorShape::Wait);
+    if (!profile || screenId < 0 || screenId >= CProfile::kGames) {
+        return;
+    }
+    profile->gameDays[screenId] += 1;
+    profile->gameSpan[screenId] = span;
+    profile->gameBackward[screenId] = backward;
+    profile->Save(true, false, true);
+}
