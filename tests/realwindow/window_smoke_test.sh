@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: the window covers the screen, the frame is where it belongs
-# (scaled to fit, or 1:1 with the option "window"), a click reaches the screen at its frame
-# position, and the program ends with exit code 0 when its window is closed or on Escape.
+# (scaled to fit, or 1:1 with the option "window"), the splash screen shows, and the program
+# ends with exit code 0 when its window is closed or when the splash has nothing to lead to.
 set -u
 program=$1
 artifacts=$2
@@ -9,8 +9,6 @@ here=$(dirname "$0")
 . "$here/xvfb_session.sh"
 mkdir -p "$artifacts"
 FAILURES=0
-background=1D4E89   # the first screen's background
-marker=FFD400       # the cross it draws where the frame was clicked
 # No sound device on test machines.
 export SDL_AUDIODRIVER=dummy
 # A home of the test's own: the program keeps its profiles in the documents folder.
@@ -28,13 +26,12 @@ case "$geometry" in
     *"WIDTH=1280 HEIGHT=1024"*) echo "ok: the window covers the screen" ;;
     *) echo "FAIL: window geometry $geometry" >&2; FAILURES=$((FAILURES + 1)) ;;
 esac
-x xdotool mousemove 320 272 click 1   # frame position (200, 150)
 sleep 0.4
 screenshot "$artifacts/scaled.png"
 expect_pixel "$artifacts/scaled.png" 640 10 000000 "black band above the scaled frame"
 expect_pixel "$artifacts/scaled.png" 640 1015 000000 "black band below the scaled frame"
-expect_pixel "$artifacts/scaled.png" 2 40 "$background" "the frame reaches the left edge"
-expect_pixel "$artifacts/scaled.png" 320 272 "$marker" "the click arrived at frame (200, 150)"
+expect_picture "$artifacts/scaled.png" 2 40 "the frame reaches the left edge"
+expect_picture "$artifacts/scaled.png" 1277 985 "the frame reaches the bottom right"
 kill -TERM "$pid"    # the desktop closing the window
 expect_exit "$pid" 0 "closing the window exits with 0"
 profiles=$(ls "$HOME/Documents/Tavlora/"*.pro 2>/dev/null | wc -l)
@@ -45,19 +42,19 @@ else
     FAILURES=$((FAILURES + 1))
 fi
 
-# With "window" the frame is shown 1:1 in the middle of the black screen, at (240, 212).
+# With "window" the frame is shown 1:1 in the middle of the black screen, at (240, 212). The
+# splash leads to the login screen, which this build does not have: the program ends.
 "$program" window &
 pid=$!
 wait_for_window "$pid" || { echo "FAIL: no window" >&2; exit 1; }
-x xdotool mousemove 340 262 click 3   # the right button, at frame position (100, 50)
 sleep 0.4
 screenshot "$artifacts/windowed.png"
 expect_pixel "$artifacts/windowed.png" 239 300 000000 "black left of the 1:1 frame"
-expect_pixel "$artifacts/windowed.png" 240 212 "$background" "the frame's top-left corner"
-expect_pixel "$artifacts/windowed.png" 1039 811 "$background" "the frame's bottom-right corner"
+expect_picture "$artifacts/windowed.png" 240 212 "the frame's top-left corner"
+expect_picture "$artifacts/windowed.png" 1039 811 "the frame's bottom-right corner"
 expect_pixel "$artifacts/windowed.png" 1040 811 000000 "black right of the 1:1 frame"
-expect_pixel "$artifacts/windowed.png" 340 262 "$marker" "the right click arrived at frame (100, 50)"
-x xdotool key Escape
-expect_exit "$pid" 0 "Escape ends the program with 0"
+# The logo in the middle of the top: its letters are far from the sky's blue.
+expect_picture "$artifacts/windowed.png" 640 300 "the splash picture"
+expect_exit "$pid" 0 "after the splash the program ends with 0"
 
 [ "$FAILURES" -eq 0 ]

@@ -58,6 +58,17 @@ expect_pixel() {  # expect_pixel FILE X Y RRGGBB WHAT
     fi
 }
 
+expect_picture() {  # expect_picture FILE X Y WHAT: the pixel belongs to the frame, not the black
+    local actual
+    actual=$(pixel "$1" "$2" "$3")
+    if [ "$actual" = 000000 ]; then
+        echo "FAIL: $4: pixel ($2,$3) is black ($1)" >&2
+        FAILURES=$((FAILURES + 1))
+    else
+        echo "ok: $4"
+    fi
+}
+
 expect_exit() {  # expect_exit PID CODE WHAT: the program ends by itself within 20 s
     local code=0
     for attempt in $(seq 1 200); do
