@@ -29,7 +29,8 @@ public:
 
 // Plays a game screen as a child would, on the fake clock: presses start, waits for the answer
 // phase, reads the expected sequence and clicks the objects, right or wrong on request. Every
-// frame is Update followed by Draw, as in the shell; the frames are 10 ms apart.
+// frame is an Update, 10 ms apart; every fifth is drawn as well (drawing changes nothing in
+// the game, and the tests run faster).
 class CTestPlayer {
 public:
     static constexpr double kFrameMs = 10;
@@ -43,7 +44,7 @@ public:
     {
         clock.AdvanceMs(ms);
         lastUpdate = screen.Update();
-        if (lastUpdate == SCREEN_STAY) {
+        if (lastUpdate == SCREEN_STAY && ++frames % 5 == 0) {
             screen.Draw();
         }
         return lastUpdate;
@@ -140,6 +141,7 @@ public:
     }
 
     int lastUpdate = SCREEN_STAY;
+    int frames = 0;
     std::vector<std::vector<int>> presented;  // the expected sequence of every trial played
 
 private:
