@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <vector>
 
 double ThreadMicros()
@@ -26,4 +27,13 @@ double MeasureFrameCopyMicros()
         benchmark::ClobberMemory();
     }
     return (ThreadMicros() - start) / kRuns;
+}
+
+void ReportFrameMicros(benchmark::State& state, const char* name, double micros)
+{
+    const double copyMicros = MeasureFrameCopyMicros();
+    state.counters[name] = micros;
+    state.counters["copy_us"] = copyMicros;
+    state.counters[std::string(name, std::strlen(name) - 3) + "_per_copy"] = micros / copyMicros;
+    state.counters["budget_share"] = micros / 10000.0;
 }

@@ -11,3 +11,12 @@ double MeasureFrameCopyMicros();
 
 // Thread CPU time in microseconds.
 double ThreadMicros();
+
+namespace benchmark {
+class State;
+}
+
+// Reports a frame's cost as the counters every frame benchmark shows: the time, the plain
+// copy measured now, their ratio and the share of the 10 ms frame budget. name is the
+// counter of the time itself.
+void ReportFrameMicros(benchmark::State& state, const char* name, double micros);

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "fakes/fake_services.h"
 #include "fakes/test_player.h"
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 void BM_HouseFrame(benchmark::State& state)
 {
     const int trialState = static_cast<int>(state.range(0));
+    const bool presented = state.range(1) != 0;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no SDL video driver");
@@ -47,14 +49,19 @@ void BM_HouseFrame(benchmark::State& state)
             display.Show();
             platform::CPicture backBitmap(platform::kFrameWidth, platform::kFrameHeight);
             platform::CSurface backSurface(backBitmap);
-            platform::CSurface windowSurface(display);
+            // Without the present step the frame goes to a second picture, which shows what
+            // the game's own drawing costs apart from the upload and scaling.
+            platform::CPicture windowPicture(platform::kFrameWidth, platform::kFrameHeight);
+            std::unique_ptr<platform::CSurface> windowSurface =
+                presented ? std::make_unique<platform::CSurface>(display)
+                          : std::make_unique<platform::CSurface>(windowPicture);
             CProfile profile;
             profile.folder = profiles.wstring() + L"/";
             profile.name = L"Bench";
             profile.level = L"2";
             profile.gameSpan[SCREEN_HOUSE] = 6;
             CHouse house;
-            house.Init(&backSurface, &windowSurface, &backBitmap, &profile);
+            house.Init(&backSurface, windowSurface.get(), &backBitmap, &profile);
             CTestPlayer player(house, services.clock);
             if (trialState != CGameBase::Idle) {
                 player.ClickCentre(house.StartButton());
@@ -80,11 +87,7 @@ void BM_HouseFrame(benchmark::State& state)
             const double frameMicros =
                 (ThreadMicros() - start) /
                 static_cast<double>(std::max<int64_t>(1, state.iterations()));
-            const double copyMicros = MeasureFrameCopyMicros();
-            state.counters["frame_us"] = frameMicros;
-            state.counters["copy_us"] = copyMicros;
-            state.counters["frame_per_copy"] = frameMicros / copyMicros;
-            state.counters["budget_share"] = frameMicros / 10000.0;  // of the 10 ms frame
+            ReportFrameMicros(state, "frame_us", frameMicros);
         }
     }
     fs::current_path(previous);
@@ -93,12 +96,12 @@ void BM_HouseFrame(benchmark::State& state)
     SDL_Quit();
 }
 
-// Idle, Presenting, Answering (windows open), Correct (the windows shutting).
+// Idle, Presenting, Answering (windows open), Correct (the windows shutting); with the present
+// step scaled to the screen (1) and without it (0).
 BENCHMARK(BM_HouseFrame)
-    ->Arg(CGameBase::Idle)
-    ->Arg(CGameBase::Presenting)
-    ->Arg(CGameBase::Answering)
-    ->Arg(CGameBase::Correct)
+    ->ArgsProduct({{CGameBase::Idle, CGameBase::Presenting, CGameBase::Answering,
+                    CGameBase::Correct},
+                   {1, 0}})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

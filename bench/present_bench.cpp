@@ -38,11 +38,7 @@ void BM_PresentStep(benchmark::State& state)
             const double presentMicros =
                 (ThreadMicros() - start) /
                 static_cast<double>(std::max<int64_t>(1, state.iterations()));
-            const double copyMicros = MeasureFrameCopyMicros();
-            state.counters["present_us"] = presentMicros;
-            state.counters["copy_us"] = copyMicros;
-            state.counters["present_per_copy"] = presentMicros / copyMicros;
-            state.counters["budget_share"] = presentMicros / 10000.0;  // of the 10 ms frame
+            ReportFrameMicros(state, "present_us", presentMicros);
         }
     }
     SDL_Quit();

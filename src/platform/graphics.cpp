@@ -333,10 +333,60 @@ CCachedPicture::CCachedPicture(const CPicture& picture)
     }
     cairo_surface_flush(source);
     // Without alpha an image is copied onto the back bitmap instead of blended.
-    surface = CopyImage(source, IsOpaque(source) ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+    const bool opaque = IsOpaque(source);
+    surface = CopyImage(source, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
     if (surface) {
         width = picture.Width();
         height = picture.Height();
+        if (!opaque) {
+            FindVisibleParts();
+        }
+    }
+}
+
+void CCachedPicture::FindVisibleParts()
+{
+    // Tiles of 32 pixels: a tile with any visible pixel is drawn, neighbouring tiles of a row
+    // as one rectangle. A small picture stays one part.
+    constexpr int kTile = 32;
+    if (width * height < 4 * kTile * kTile) {
+        return;
+    }
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto tileVisible = [&](int left, int top) {
+        const int right = std::min(left + kTile, width);
+        const int bottom = std::min(top + kTile, height);
+        for (int y = top; y < bottom; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+            for (int x = left; x < right; ++x) {
+                if (row[x] >> 24) return true;
+            }
+        }
+        return false;
+    };
+    std::vector<SRect> parts;
+    bool allVisible = true;
+    const int columns = (width + kTile - 1) / kTile;
+    for (int top = 0; top < height; top += kTile) {
+        const int bottom = std::min(top + kTile, height);
+        int runStart = -1;
+        // One step past the last column closes the row's last run.
+        for (int column = 0; column <= columns; ++column) {
+            const int left = column * kTile;
+            const bool visible = column < columns && tileVisible(left, top);
+            allVisible = allVisible && (visible || column == columns);
+            if (visible && runStart < 0) {
+                runStart = left;
+            } else if (!visible && runStart >= 0) {
+                parts.push_back({runStart, top, std::min(left, width), bottom});
+                runStart = -1;
+            }
+        }
+    }
+    if (!allVisible) {
+        visibleParts = std::move(parts);
     }
 }
 
@@ -465,7 +515,16 @@ void CSurface::DrawCached(const CCachedPicture& source, int x, int y)
         return;
     }
     cairo_set_source_surface(cr, source.Native(), x, y);
-    cairo_paint(cr);
+    const std::vector<SRect>& parts = source.VisibleParts();
+    if (parts.empty()) {
+        cairo_paint(cr);
+        return;
+    }
+    for (const SRect& part : parts) {
+        cairo_rectangle(cr, x + part.left, y + part.top, part.right - part.left,
+                        part.bottom - part.top);
+    }
+    cairo_fill(cr);
 }
 
 void CSurface::Clear(Argb colour)

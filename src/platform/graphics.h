@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The drawing layer: pictures, surfaces, brushes, pens, fonts, transforms and text over cairo
 // and Pango. Everything is drawn in software into an 800x600 back bitmap; the window surface
@@ -80,11 +81,18 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     cairo_surface_t* Native() const { return surface; }
+    // The parts of the picture that hold visible pixels, in picture coordinates; empty when
+    // the whole picture is drawn. A frame around the screen is mostly clear inside, and
+    // blending its clear pixels would cost as much as drawing a whole background.
+    const std::vector<SRect>& VisibleParts() const { return visibleParts; }
 
 private:
+    void FindVisibleParts();
+
     cairo_surface_t* surface = nullptr;
     int width = 0;
     int height = 0;
+    std::vector<SRect> visibleParts;
 };
 
 class CBrush {

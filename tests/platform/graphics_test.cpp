@@ -369,6 +369,31 @@ TEST(GraphicsPicture, CachedPictureDrawsAtNaturalSize)
 
 // --- Shapes and transforms ----------------------------------------------------------------
 
+TEST(GraphicsPicture, ACachedFrameWithAClearMiddleDrawsEveryVisiblePixel)
+{
+    // 210 x 150: neither side a whole number of tiles. An outline, one lone pixel inside and
+    // one in the last, narrow column of tiles.
+    CPicture frame(210, 150);
+    CSurface(frame).DrawRectangle(platform::CPen(0xff00aa00, 2), 1, 1, 207, 147);
+    CSurface(frame).FillRectangle(platform::CBrush(0xffaa0000), 100, 70, 1, 1);
+    CSurface(frame).FillRectangle(platform::CBrush(0xff0000aa), 205, 40, 1, 1);
+    const CCachedPicture cached(frame);
+    EXPECT_FALSE(cached.VisibleParts().empty()) << "the clear tiles are left out";
+
+    // Drawn from its parts, the frame looks the same as drawn whole.
+    SCanvas canvas(230, 170, 0xff808080);
+    canvas.surface.DrawCached(cached, 10, 10);
+    SCanvas whole(230, 170, 0xff808080);
+    whole.surface.DrawPicture(frame, 10, 10, 210, 150);
+    for (int y = 0; y < 170; ++y) {
+        for (int x = 0; x < 230; ++x) {
+            ASSERT_EQ(PixelAt(canvas.picture, x, y), PixelAt(whole.picture, x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(PixelAt(canvas.picture, 110, 80), 0xffaa0000u);
+    EXPECT_EQ(PixelAt(canvas.picture, 215, 50), 0xff0000aau);
+}
+
 struct SShapeCase {
     const char* name;
     std::function<void(CSurface&)> draw;

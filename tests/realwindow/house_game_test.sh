@@ -10,10 +10,7 @@ here=$(dirname "$0")
 . "$here/xvfb_session.sh"
 mkdir -p "$artifacts"
 FAILURES=0
-export SDL_AUDIODRIVER=dummy
-export HOME=$(mktemp -d)
-export XDG_CONFIG_HOME=$HOME/.config
-trap 'stop_xvfb; rm -rf "$HOME"' EXIT
+private_session
 log=$artifacts/debug.log
 # The 1:1 frame on a 1280x1024 screen starts at (240, 212).
 ox=240

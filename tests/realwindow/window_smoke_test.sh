@@ -9,12 +9,7 @@ here=$(dirname "$0")
 . "$here/xvfb_session.sh"
 mkdir -p "$artifacts"
 FAILURES=0
-# No sound device on test machines.
-export SDL_AUDIODRIVER=dummy
-# A home of the test's own: the program keeps its profiles in the documents folder.
-export HOME=$(mktemp -d)
-export XDG_CONFIG_HOME=$HOME/.config
-trap 'stop_xvfb; rm -rf "$HOME"' EXIT
+private_session
 
 # 1280x1024 holds the frame scaled by 1.6 (1280x960) with black bands of 32 pixels above and below.
 start_xvfb 1280x1024 || exit 1

@@ -1,6 +1,15 @@
 # Shared helpers of the real-window tests: a private Xvfb display, screenshots and pixel reads.
 # Sourced by the *_test.sh scripts.
 
+# The program under test gets no sound device and a home of its own (it keeps its profiles in
+# the documents folder), removed with the X server when the test ends.
+private_session() {
+    export SDL_AUDIODRIVER=dummy
+    export HOME=$(mktemp -d)
+    export XDG_CONFIG_HOME=$HOME/.config
+    trap 'stop_xvfb; rm -rf "$HOME"' EXIT
+}
+
 start_xvfb() {  # start_xvfb WIDTHxHEIGHT
     local size=$1 display
     for attempt in $(seq 1 50); do
