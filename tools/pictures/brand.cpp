@@ -2,11 +2,12 @@
 // icon. The icon's mark (a 3 x 3 grid whose lit cells are joined in the order they were
 // shown, the task of every game) also heads the logo.
 #include <cmath>
-#include <tuple>
+#include <utility>
 
 #include "catalogue.h"
 #include "lettering.h"
 #include "paint.h"
+#include "scenery.h"
 
 namespace pictures {
 
@@ -98,115 +99,6 @@ void Logo(cairo_t* cr, const SCanvas& c)
     DrawWord(cr, name, left + mark + gap + reach, c.height * 0.7, style);
 }
 
-// A puffy cloud from overlapping circles: white, shaded blue underneath, softly shadowed.
-void Cloud(cairo_t* cr, double x, double y, double scale)
-{
-    const std::tuple<double, double, double> puffs[] = {{-52, 6, 26}, {-22, -12, 34}, {16, -20, 38},
-                                                        {50, -2, 28}, {-4, 10, 30},   {30, 12, 26}};
-    const auto body = [&](cairo_t* g) {
-        for (const auto& [dx, dy, r] : puffs) Circle(g, x + dx * scale, y + dy * scale, r * scale);
-        RoundedRect(g, x - 64 * scale, y - 4 * scale, 128 * scale, 36 * scale, 18 * scale);
-    };
-    SoftShadow(cr, body, 0, 6 * scale, 10 * scale, 0.18);
-    // The outline of the union: every puff stroked, then the inside painted over the seams.
-    cairo_new_path(cr);
-    body(cr);
-    SetColour(cr, Hex(0xa9cde6));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    body(cr);
-    SetVertical(cr, y - 50 * scale, Hex(palette::kWhite), y + 34 * scale, Hex(0xd3ebfa));
-    cairo_fill(cr);
-}
-
-// A hill: a smooth ridge from the left edge to the right edge, filled down to the bottom.
-void Hill(cairo_t* cr, std::initializer_list<std::pair<double, double>> ridge, const SShade& shade,
-          double top, double outline)
-{
-    const auto path = [&](cairo_t* g) {
-        auto it = ridge.begin();
-        cairo_move_to(g, -10, 610);
-        cairo_line_to(g, it->first, it->second);
-        auto previous = *it;
-        for (++it; it != ridge.end(); ++it) {
-            const double mx = (previous.first + it->first) / 2;
-            cairo_curve_to(g, mx, previous.second, mx, it->second, it->first, it->second);
-            previous = *it;
-        }
-        cairo_line_to(g, 810, 610);
-        cairo_close_path(g);
-    };
-    SoftShadow(cr, path, 0, -3, 8, 0.12);
-    ShadedSurface(cr, path, shade, top, 600, outline);
-}
-
-void Tree(cairo_t* cr, double x, double ground, double scale)
-{
-    cairo_new_path(cr);
-    Ellipse(cr, x, ground, 30 * scale, 7 * scale);
-    SetColour(cr, Hex(palette::kInk, 0.18));
-    cairo_fill(cr);
-    const SShade bark = ShadeOf(0x9a6236);
-    ShadedSurface(
-        cr,
-        [&](cairo_t* g) {
-            RoundedRect(g, x - 6 * scale, ground - 46 * scale, 12 * scale, 48 * scale, 4 * scale);
-        },
-        bark, ground - 46 * scale, ground, 2);
-    const SShade leaf = ShadeOf(0x4fae3f);
-    const auto crown = [&](cairo_t* g) {
-        Circle(g, x, ground - 74 * scale, 32 * scale);
-        Circle(g, x - 24 * scale, ground - 56 * scale, 22 * scale);
-        Circle(g, x + 24 * scale, ground - 54 * scale, 24 * scale);
-    };
-    SoftShadow(cr, crown, 0, 4 * scale, 6 * scale, 0.25);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    crown(cr);
-    SetColour(cr, leaf.dark);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    crown(cr);
-    SetVertical(cr, ground - 106 * scale, leaf.light, ground - 30 * scale, leaf.base);
-    cairo_fill(cr);
-    // Leaf tufts in the light shade.
-    cairo_new_path(cr);
-    Circle(cr, x - 8 * scale, ground - 86 * scale, 12 * scale);
-    Circle(cr, x - 28 * scale, ground - 62 * scale, 8 * scale);
-    SetColour(cr, WithAlpha(Mix(leaf.light, Hex(palette::kWhite), 0.2), 0.7));
-    cairo_fill(cr);
-}
-
-void Flower(cairo_t* cr, double x, double y, uint32_t colour, double r)
-{
-    const SShade petal = ShadeOf(colour);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, y + r);
-    cairo_line_to(cr, x, y + r * 3.2);
-    SetColour(cr, Hex(palette::kLeaf));
-    cairo_set_line_width(cr, std::max(1.5, r * 0.35));
-    cairo_stroke(cr);
-    for (int i = 0; i < 5; ++i) {
-        const double a = i * 2 * M_PI / 5 - M_PI / 2;
-        cairo_new_path(cr);
-        Circle(cr, x + std::cos(a) * r, y + std::sin(a) * r, r * 0.75);
-        SetColour(cr, petal.base);
-        cairo_fill_preserve(cr);
-        SetColour(cr, petal.dark);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-    }
-    cairo_new_path(cr);
-    Circle(cr, x, y, r * 0.6);
-    SetColour(cr, Hex(palette::kYellow));
-    cairo_fill_preserve(cr);
-    SetColour(cr, ShadeOf(palette::kOrange).dark);
-    cairo_stroke(cr);
-}
-
 void Kite(cairo_t* cr, double x, double y)
 {
     const auto body = [&](cairo_t* g) {
@@ -250,28 +142,8 @@ void Kite(cairo_t* cr, double x, double y)
 // flowers, and a calm light meadow along the bottom where the copyright line goes.
 void SplashBackground(cairo_t* cr, const SCanvas&)
 {
-    SetVertical(cr, 0, Hex(0x5fbdf0), 430, Hex(0xdcf3ff));
-    cairo_paint(cr);
-    // The sun with soft rays.
-    const double sx = 712, sy = 300;
-    SoftGlow(
-        cr, [&](cairo_t* g) { Circle(g, sx, sy, 50); }, 0, 0, 40, Hex(0xfff6b0, 0.9));
-    cairo_save(cr);
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6 + 0.1;
-        cairo_new_path(cr);
-        cairo_move_to(cr, sx + std::cos(a - 0.08) * 56, sy + std::sin(a - 0.08) * 56);
-        cairo_line_to(cr, sx + std::cos(a) * 96, sy + std::sin(a) * 96);
-        cairo_line_to(cr, sx + std::cos(a + 0.08) * 56, sy + std::sin(a + 0.08) * 56);
-        SetColour(cr, Hex(0xffe36a, 0.55));
-        cairo_fill(cr);
-    }
-    cairo_restore(cr);
-    ShadedSurface(
-        cr, [&](cairo_t* g) { Circle(g, sx, sy, 44); }, ShadeOf(0xffd23f), sy - 44, sy + 44, 3);
-    Cloud(cr, 110, 312, 0.9);
-    Cloud(cr, 560, 268, 0.7);
-    Cloud(cr, 300, 366, 0.55);
+    SunnySky(cr, 430, {712, 300, 44, 40, {0.1, 0.08, 12, 40}},
+             {{110, 312, 0.9}, {560, 268, 0.7}, {300, 366, 0.55}}, 0.18);
     Kite(cr, 452, 282);
 
     Hill(cr, {{0, 400}, {150, 372}, {330, 408}, {520, 366}, {700, 396}, {800, 380}},
@@ -289,30 +161,19 @@ void SplashBackground(cairo_t* cr, const SCanvas&)
         cairo_curve_to(g, 590, 530, 480, 560, 470, 610);
         cairo_close_path(g);
     };
-    Tree(cr, 84, 444, 0.8);
-    Tree(cr, 660, 438, 0.95);
-    Tree(cr, 730, 446, 0.7);
+    Tree(cr, 84, 444, 0.8, ETree::Young);
+    Tree(cr, 660, 438, 0.95, ETree::Young);
+    Tree(cr, 730, 446, 0.7, ETree::Young);
     Hill(cr, {{0, 520}, {240, 488}, {520, 512}, {800, 492}}, ShadeOf(0x8fd65c), 488, 2.5);
     ShadedSurface(cr, way, sand, 426, 600, 2);
-    Tree(cr, 200, 520, 1.1);
-    Tree(cr, 610, 512, 1.15);
+    Tree(cr, 200, 520, 1.1, ETree::Young);
+    Tree(cr, 610, 512, 1.15, ETree::Young);
     // The meadow lightens to the bottom edge.
     SetVertical(cr, 540, Hex(0xb8ea8c, 0), 600, Hex(0xc6f0a0, 0.9));
     cairo_rectangle(cr, 0, 540, 800, 60);
     cairo_fill(cr);
-    // A fixed little generator, so the meadow is the same on every machine.
-    uint32_t seed = 7;
-    const auto next = [&seed](double lo, double hi) {
-        seed = seed * 1664525u + 1013904223u;
-        return lo + (hi - lo) * (seed >> 8) / double(1 << 24);
-    };
-    const uint32_t colours[] = {palette::kPink, palette::kYellow, palette::kWhite, palette::kRed,
-                                palette::kPurple};
-    for (int i = 0; i < 22; ++i) {
-        const double fx = next(20, 780), fy = next(528, 566);
-        if (fx > 300 && fx < 560) continue;  // keep the path clear
-        Flower(cr, fx, fy, colours[i % 5], 3.2 + (fy - 528) * 0.06);
-    }
+    // Flowers all over the meadow, bigger to the front.
+    Meadow(cr, 7, 22, {.across = {20, 780}, .down = {528, 566}, .path = {300, 560}, .grow = 0.06});
 }
 
 const CPictureTable kBrand(__FILE__, "Splash screen and program icon",

@@ -11,6 +11,7 @@
 
 #include "catalogue.h"
 #include "paint.h"
+#include "scenery.h"
 
 namespace pictures {
 
@@ -232,13 +233,7 @@ void Shutter(cairo_t* cr, double hinge, double direction, double angle)
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     const auto [kx, ky] = at(0.93, 38);
-    cairo_new_path(cr);
-    Circle(cr, kx, ky, 1.3);
-    SetColour(cr, Hex(palette::kYellow));
-    cairo_fill_preserve(cr);
-    SetColour(cr, ShadeOf(palette::kYellow).dark);
-    cairo_set_line_width(cr, 0.7);
-    cairo_stroke(cr);
+    Disc(cr, kx, ky, 1.3, Hex(palette::kYellow), ShadeOf(palette::kYellow).dark, 0.7);
 }
 
 // The window: shut in frame 0, its two shutters swinging open over the frames, fully open in
@@ -255,156 +250,6 @@ void Window(cairo_t* cr, const SCanvas& c)
     Interior(cr);
     Shutter(cr, 9, 1, angle);
     Shutter(cr, 65, -1, angle);
-}
-
-// The garden round the house.
-
-void Cloud(cairo_t* cr, double x, double y, double scale)
-{
-    const std::tuple<double, double, double> puffs[] = {{-52, 6, 26}, {-22, -12, 34}, {16, -20, 38},
-                                                        {50, -2, 28}, {-4, 10, 30},   {30, 12, 26}};
-    const auto body = [&](cairo_t* g) {
-        for (const auto& [dx, dy, r] : puffs) Circle(g, x + dx * scale, y + dy * scale, r * scale);
-        RoundedRect(g, x - 64 * scale, y - 4 * scale, 128 * scale, 36 * scale, 18 * scale);
-    };
-    SoftShadow(cr, body, 0, 6 * scale, 10 * scale, 0.16);
-    cairo_new_path(cr);
-    body(cr);
-    SetColour(cr, Hex(0xa9cde6));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    body(cr);
-    SetVertical(cr, y - 50 * scale, Hex(palette::kWhite), y + 34 * scale, Hex(0xd3ebfa));
-    cairo_fill(cr);
-}
-
-void Sun(cairo_t* cr, double x, double y, double r)
-{
-    SoftGlow(
-        cr, [&](cairo_t* g) { Circle(g, x, y, r + 6); }, 0, 0, 34, Hex(0xfff6b0, 0.9));
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6 + 0.12;
-        cairo_new_path(cr);
-        cairo_move_to(cr, x + std::cos(a - 0.09) * (r + 10), y + std::sin(a - 0.09) * (r + 10));
-        cairo_line_to(cr, x + std::cos(a) * (r + 42), y + std::sin(a) * (r + 42));
-        cairo_line_to(cr, x + std::cos(a + 0.09) * (r + 10), y + std::sin(a + 0.09) * (r + 10));
-        SetColour(cr, Hex(0xffe36a, 0.55));
-        cairo_fill(cr);
-    }
-    ShadedSurface(
-        cr, [&](cairo_t* g) { Circle(g, x, y, r); }, ShadeOf(palette::kYellow), y - r, y + r, 3);
-}
-
-// A smooth ridge from the left edge to the right edge, filled down to the bottom.
-void Hill(cairo_t* cr, std::initializer_list<std::pair<double, double>> ridge, uint32_t colour,
-          double top)
-{
-    const auto path = [&](cairo_t* g) {
-        auto it = ridge.begin();
-        cairo_move_to(g, -10, 610);
-        cairo_line_to(g, it->first, it->second);
-        auto previous = *it;
-        for (++it; it != ridge.end(); ++it) {
-            const double mx = (previous.first + it->first) / 2;
-            cairo_curve_to(g, mx, previous.second, mx, it->second, it->first, it->second);
-            previous = *it;
-        }
-        cairo_line_to(g, 810, 610);
-        cairo_close_path(g);
-    };
-    SoftShadow(cr, path, 0, -3, 8, 0.12);
-    ShadedSurface(cr, path, ShadeOf(colour), top, 600, 2.5);
-}
-
-// A round-crowned tree; with apples when fruit is set.
-void Tree(cairo_t* cr, double x, double ground, double scale, bool fruit)
-{
-    cairo_new_path(cr);
-    Ellipse(cr, x + 6 * scale, ground, 36 * scale, 8 * scale);
-    SetColour(cr, Hex(palette::kInk, 0.2));
-    cairo_fill(cr);
-    const SShade bark = ShadeOf(0x9a6236);
-    ShadedSurface(
-        cr,
-        [&](cairo_t* g) {
-            cairo_move_to(g, x - 8 * scale, ground + 1);
-            cairo_curve_to(g, x - 5 * scale, ground - 20 * scale, x - 6 * scale,
-                           ground - 40 * scale, x - 5 * scale, ground - 60 * scale);
-            cairo_line_to(g, x + 5 * scale, ground - 60 * scale);
-            cairo_curve_to(g, x + 6 * scale, ground - 40 * scale, x + 5 * scale,
-                           ground - 20 * scale, x + 8 * scale, ground + 1);
-            cairo_close_path(g);
-        },
-        bark, ground - 60 * scale, ground, 2);
-    const SShade leaf = ShadeOf(0x4fae3f);
-    const auto crown = [&](cairo_t* g) {
-        Circle(g, x, ground - 96 * scale, 38 * scale);
-        Circle(g, x - 32 * scale, ground - 74 * scale, 28 * scale);
-        Circle(g, x + 32 * scale, ground - 72 * scale, 30 * scale);
-        Circle(g, x - 4 * scale, ground - 64 * scale, 26 * scale);
-    };
-    SoftShadow(cr, crown, 0, 5 * scale, 7 * scale, 0.25);
-    cairo_new_path(cr);
-    crown(cr);
-    SetColour(cr, leaf.dark);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    cairo_new_path(cr);
-    crown(cr);
-    SetVertical(cr, ground - 134 * scale, leaf.light, ground - 40 * scale, leaf.base);
-    cairo_fill(cr);
-    cairo_new_path(cr);
-    Circle(cr, x - 10 * scale, ground - 110 * scale, 14 * scale);
-    Circle(cr, x - 36 * scale, ground - 84 * scale, 9 * scale);
-    Circle(cr, x + 26 * scale, ground - 88 * scale, 8 * scale);
-    SetColour(cr, WithAlpha(Mix(leaf.light, Hex(palette::kWhite), 0.2), 0.7));
-    cairo_fill(cr);
-    if (!fruit) return;
-    const SShade apple = ShadeOf(palette::kRed);
-    for (const auto& [dx, dy] : {std::pair{-30.0, -70.0},
-                                 {-6, -104},
-                                 {20, -80},
-                                 {40, -62},
-                                 {8, -60},
-                                 {-42, -56},
-                                 {22, -112},
-                                 {-20, -92}}) {
-        const double ax = x + dx * scale, ay = ground + dy * scale, r = 5 * scale;
-        ShadedSurface(
-            cr, [&](cairo_t* g) { Circle(g, ax, ay, r); }, apple, ay - r, ay + r, 1.2);
-        cairo_new_path(cr);
-        Circle(cr, ax - r * 0.35, ay - r * 0.35, r * 0.3);
-        SetColour(cr, Hex(palette::kWhite, 0.8));
-        cairo_fill(cr);
-    }
-}
-
-void Flower(cairo_t* cr, double x, double y, uint32_t colour, double r)
-{
-    const SShade petal = ShadeOf(colour);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, y + r);
-    cairo_line_to(cr, x, y + r * 3.2);
-    SetColour(cr, Hex(palette::kLeaf));
-    cairo_set_line_width(cr, std::max(1.5, r * 0.35));
-    cairo_stroke(cr);
-    for (int i = 0; i < 5; ++i) {
-        const double a = i * 2 * M_PI / 5 - M_PI / 2;
-        cairo_new_path(cr);
-        Circle(cr, x + std::cos(a) * r, y + std::sin(a) * r, r * 0.75);
-        SetColour(cr, petal.base);
-        cairo_fill_preserve(cr);
-        SetColour(cr, petal.dark);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-    }
-    cairo_new_path(cr);
-    Circle(cr, x, y, r * 0.6);
-    SetColour(cr, Hex(palette::kYellow));
-    cairo_fill_preserve(cr);
-    SetColour(cr, ShadeOf(palette::kOrange).dark);
-    cairo_stroke(cr);
 }
 
 // A round bush of overlapping puffs, with a few blossoms.
@@ -438,13 +283,7 @@ void Bush(cairo_t* cr, double x, double ground, double width, double height, uin
                                                {0.62, 0.55}, {0.05, 0.22}, {-0.42, 0.12}};
     for (const auto& [fx, fy] : spots) {
         const double bx = x + fx * rx, by = ground - fy * height;
-        cairo_new_path(cr);
-        Circle(cr, bx, by, 2.6);
-        SetColour(cr, petal.base);
-        cairo_fill_preserve(cr);
-        SetColour(cr, petal.dark);
-        cairo_set_line_width(cr, 0.9);
-        cairo_stroke(cr);
+        Disc(cr, bx, by, 2.6, petal.base, petal.dark, 0.9);
         cairo_new_path(cr);
         Circle(cr, bx, by, 0.9);
         SetColour(cr, Hex(palette::kYellow));
@@ -624,13 +463,7 @@ void Roof(cairo_t* cr)
     // Puffs of smoke drifting off.
     for (const auto& [x, y, r] :
          {std::tuple{572.0, 44.0, 6.0}, {584.0, 32.0, 8.0}, {600.0, 22.0, 9.5}}) {
-        cairo_new_path(cr);
-        Circle(cr, x, y, r);
-        SetColour(cr, Hex(0xdde6ee, 0.85));
-        cairo_fill_preserve(cr);
-        SetColour(cr, Hex(0xa9bccd, 0.8));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
+        Disc(cr, x, y, r, Hex(0xdde6ee, 0.85), Hex(0xa9bccd, 0.8), 1.5);
     }
 
     SoftShadow(cr, RoofPath, 0, 8, 9, 0.4);
@@ -772,17 +605,15 @@ void House(cairo_t* cr)
 // game shows them; the tree and the fence on the left, bushes along the house.
 void Background(cairo_t* cr, const SCanvas&)
 {
-    SetVertical(cr, 0, Hex(0x5fbdf0), 470, Hex(0xdcf3ff));
-    cairo_paint(cr);
-    Sun(cr, 716, 92, 34);
-    Cloud(cr, 180, 112, 0.72);
-    Cloud(cr, 720, 236, 0.5);
-    Cloud(cr, 110, 300, 0.45);
+    SunnySky(cr, 470, {716, 92, 34, 34, {0.12, 0.09, 10, 32}},
+             {{180, 112, 0.72}, {720, 236, 0.5}, {110, 300, 0.45}}, 0.16);
 
-    Hill(cr, {{0, 452}, {160, 420}, {360, 446}, {560, 418}, {800, 440}}, 0x8fcfb0, 418);
-    Hill(cr, {{0, 488}, {200, 470}, {470, 490}, {700, 466}, {800, 476}}, 0x8fd65c, 466);
-    Tree(cr, 700, 500, 0.75, false);
-    Tree(cr, 150, 528, 1.3, true);
+    Hill(cr, {{0, 452}, {160, 420}, {360, 446}, {560, 418}, {800, 440}}, ShadeOf(0x8fcfb0), 418,
+         2.5);
+    Hill(cr, {{0, 488}, {200, 470}, {470, 490}, {700, 466}, {800, 476}}, ShadeOf(0x8fd65c), 466,
+         2.5);
+    Tree(cr, 700, 500, 0.75, ETree::Garden);
+    Tree(cr, 150, 528, 1.3, ETree::Apple);
     House(cr);
     Bush(cr, 350, kGround + 2, 92, 46, palette::kPink);
     Bush(cr, 572, kGround + 2, 100, 48, palette::kYellow);
@@ -801,18 +632,7 @@ void Background(cairo_t* cr, const SCanvas&)
             cairo_close_path(g);
         },
         sand, kGround, 600, 2);
-    uint32_t seed = 11;
-    const auto next = [&seed](double lo, double hi) {
-        seed = seed * 1664525u + 1013904223u;
-        return lo + (hi - lo) * (seed >> 8) / double(1 << 24);
-    };
-    const uint32_t colours[] = {palette::kPink, palette::kYellow, palette::kWhite, palette::kRed,
-                                palette::kPurple};
-    for (int i = 0; i < 26; ++i) {
-        const double fx = next(90, 790), fy = next(550, 562);
-        if (fx > 370 && fx < 560) continue;  // keep the path clear
-        Flower(cr, fx, fy - 8, colours[i % 5], 3.2);
-    }
+    Meadow(cr, 11, 26, {.across = {90, 790}, .down = {550, 562}, .path = {370, 560}, .lift = 8});
 }
 
 const CPictureTable kHouse(__FILE__, "",
