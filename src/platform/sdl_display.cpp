@@ -231,6 +231,12 @@ bool CSdlDisplay::Translate(const SDL_Event& event, SMessage& message)
             message.lParam = lParam;
             return true;
         }
+        case SDL_TEXTINPUT:
+            message.window = &mainWindow;
+            message.message = Message::Text;
+            message.text = FromUtf8(event.text.text);
+            message.lParam = reinterpret_cast<LParam>(message.text.c_str());
+            return true;
         default:
             return false;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace platform {
 
@@ -18,6 +19,9 @@ enum class Message {
     RightDown,
     LeftUp,
     RightUp,
+    // Text typed with the keyboard's layout and input method; lParam points to the text
+    // (UTF-16, zero-terminated), valid while the message is handled.
+    Text,
     Other
 };
 
@@ -68,6 +72,7 @@ struct SMessage {
     Message message = Message::Other;
     WParam wParam = 0;
     LParam lParam = 0;
+    std::wstring text;  // of a Text message
 };
 
 enum class PeekResult { Empty, Message, Quit };

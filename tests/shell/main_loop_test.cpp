@@ -138,7 +138,7 @@ protected:
     void Post(platform::IWindow* window, Message message, platform::WParam wParam,
               platform::LParam lParam)
     {
-        queue.messages.push_back({window, message, wParam, lParam});
+        queue.messages.push_back({window, message, wParam, lParam, {}});
     }
 
     CFakeServices services;
