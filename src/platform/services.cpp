@@ -13,7 +13,9 @@ SServices& DefaultServices()
     static CPosixFileOps files;
     // Silent: sounds are heard only once the shell installs the interpreter over the device.
     static CMixerMediaCommands media(CMixerMediaCommands::Output::Silent);
-    static SServices services{&clock, &random, &cursor, &messageBox, &files, &media};
+    // GTK is started only when a dialog is first shown, so this costs nothing until then.
+    static CGtkFileDialog fileDialog;
+    static SServices services{&clock, &random, &cursor, &messageBox, &files, &media, &fileDialog};
     return services;
 }
 
@@ -34,6 +36,7 @@ CScopedServices::CScopedServices(const SServices& replacement) : previous(Servic
     if (replacement.messageBox) current.messageBox = replacement.messageBox;
     if (replacement.media) current.media = replacement.media;
     if (replacement.files) current.files = replacement.files;
+    if (replacement.fileDialog) current.fileDialog = replacement.fileDialog;
 }
 
 CScopedServices::~CScopedServices()

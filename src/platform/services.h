@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/cursor.h"
+#include "platform/file_dialog.h"
 #include "platform/file_ops.h"
 #include "platform/media_commands.h"
 #include "platform/message_box.h"
@@ -19,11 +20,12 @@ struct SServices {
     IMessageBox* messageBox = nullptr;
     IFileOps* files = nullptr;
     IMediaCommands* media = nullptr;
+    IFileDialog* fileDialog = nullptr;
 };
 
 // The current services. Before anything is installed these are real defaults: the system
-// clock, a generator seeded with 1, and a cursor and message box that do nothing, and the POSIX
-// file calls.
+// clock, a generator seeded with 1, and a cursor and message box that do nothing, the POSIX
+// file calls, and the desktop's file chooser.
 SServices& Services();
 
 inline IClock& Clock()
@@ -50,6 +52,10 @@ inline IMediaCommands& Media()
 inline IFileOps& FileOps()
 {
     return *Services().files;
+}
+inline IFileDialog& FileDialog()
+{
+    return *Services().fileDialog;
 }
 
 // Installs other services for the lifetime of the object; null members keep the current ones.
