@@ -8,3 +8,4 @@ int g_windowed = 0;
 int g_fullFrameRate = 0;
 int g_noRefreshRate = 0;
 std::wstring g_gfxFolder = L"gfx\\";
+int g_afterPasswordScreen = SCREEN_MENU;

@@ -14,4 +14,7 @@ extern int g_debugMode;                             // option "debug": developer
 extern int g_windowed;                              // option "window": the frame is shown 1:1
 extern int g_fullFrameRate;                         // option "fullfps": no pacing sleep
 extern int g_noRefreshRate;                         // option "notopfreq"
-extern std::wstring g_gfxFolder;                    // "gfx\" or, with option "gfx2", "gfx2\"
+extern std::wstring g_gfxFolder;
+// Where the password screen leads once the password is right: the day menu when a profile is
+// started, the login screen when it is being deleted.
+extern int g_afterPasswordScreen;  // "gfx\" or, with option "gfx2", "gfx2\"

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "games/house.h"
+#include "screens/enter_password.h"
+#include "screens/login.h"
+#include "screens/new_profile.h"
 #include "shell/globals.h"
 
 namespace {
@@ -27,9 +30,9 @@ constexpr std::array<CScreenRegistry::SEntry, 19> kScreens = {{
     {SCREEN_SHOP, "CShop", L"shop", nullptr},
     {SCREEN_SAFARI, "CSafari", L"safari", nullptr},
     {SCREEN_BREAKOUT, "CBreakOut", L"breakout", nullptr},
-    {SCREEN_LOGIN, "CLogin", L"login", nullptr},
-    {SCREEN_NEWPROFILE, "CNewProfile", L"newprofile", nullptr},
-    {SCREEN_ENTERPASSWORD, "CEnterPassword", L"enterpassword", nullptr},
+    {SCREEN_LOGIN, "CLogin", L"login", Make<CLogin>},
+    {SCREEN_NEWPROFILE, "CNewProfile", L"newprofile", Make<CNewProfile>},
+    {SCREEN_ENTERPASSWORD, "CEnterPassword", L"enterpassword", Make<CEnterPassword>},
     {SCREEN_NUMBERTEST, "CNumberTest", L"numbertest", nullptr},
     {SCREEN_SETTINGS, "CMainSettingsMenu", L"settings", nullptr},
     {SCREEN_STATS, "CStatScreen", L"stats", nullptr},

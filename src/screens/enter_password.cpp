@@ -1,0 +1,125 @@
+#include "screens/enter_password.h"
+
+#include "platform/key_map.h"
+#include "platform/services.h"
+#include "profiles/profile.h"
+#include "screens/backdrop.h"
+#include "shell/globals.h"
+
+namespace {
+
+constexpr platform::Argb kBlack = 0xff000000;
+constexpr unsigned int kTextPrompt = 62;
+constexpr unsigned int kTextBack = 74;
+constexpr size_t kMaxPassword = 259;
+
+}  // namespace
+
+CEnterPassword::CEnterPassword()
+{
+    screenId = SCREEN_ENTERPASSWORD;
+}
+
+int CEnterPassword::Init(platform::CSurface* backSurface, platform::CSurface* windowSurface,
+                         platform::CPicture* bitmap, CProfile* currentProfile)
+{
+    StoreContext(backSurface, windowSurface, bitmap, currentProfile);
+    LoadBackdrop(backdrop, backGraphics, gfxFolder);
+    background.AddFrame(L"gfx\\login\\password.png", backGraphics, true, 0);
+    background.SetPosition(400 - background.width / 2, 300 - background.height / 2);
+    const float bx = background.x, by = background.y;
+    // Back and OK are drawn in the background picture; their tooltips stand under it.
+    for (auto [button, x, text] :
+         {std::tuple{&backButton, bx + 260, profile->options.GetText(kTextBack)},
+          std::tuple{&okButton, bx + 325, std::wstring(L"OK")}}) {
+        button->SetPosition(x, by + 45);
+        button->SetSize(55, 60);
+        button->SetTarget(backGraphics);
+        button->SetTooltip(text, 12);
+        button->SetTextPosition(400 - button->textRect.width / 2, 255);
+    }
+    prompt.SetTarget(backGraphics);
+    prompt.SetFont(20, platform::FontStyleRegular);
+    prompt.SetTextColour(kBlack);
+    prompt.SetText(profile->options.GetText(kTextPrompt));
+    // Just above the field, which would hide the prompt's lower part.
+    prompt.SetTextPosition(bx + 70, okButton.y + 15 - prompt.textRect.height);
+
+    passwordField = std::make_unique<CTextField>(bx + 70, okButton.y + 15, 125, 30, true);
+    passwordField->maxLength = kMaxPassword;
+    passwordField->onEnter = [this] { CheckPassword(); };
+    CTextFields::Focus(passwordField.get());
+
+    navigator.SetWindow(window);
+    navigator.Add(&backButton);
+    navigator.Add(&okButton);
+    nextScreen = SCREEN_STAY;
+    return 1;
+}
+
+int CEnterPassword::Update()
+{
+    return nextScreen;
+}
+
+int CEnterPassword::Draw()
+{
+    backdrop.Draw();
+    background.Draw();
+    for (CSprite* button : {&backButton, &okButton}) {
+        if (button->hovered) {
+            button->DrawTextBox();
+            button->DrawText();
+        }
+    }
+    prompt.DrawText();
+    passwordField->Draw(*backGraphics);
+    Present();
+    return 1;
+}
+
+int CEnterPassword::OnMouseMove(platform::WParam, platform::LParam lParam)
+{
+    const int x = platform::PositionX(lParam), y = platform::PositionY(lParam);
+    const bool overBack = backButton.HitTest(x, y);
+    const bool overOk = okButton.HitTest(x, y);
+    platform::Cursor().SetShape(overBack || overOk ? platform::CursorShape::Hand
+                                                   : platform::CursorShape::Arrow);
+    return 1;
+}
+
+int CEnterPassword::OnMouseDown(platform::WParam, platform::LParam lParam)
+{
+    const int x = platform::PositionX(lParam), y = platform::PositionY(lParam);
+    if (backButton.Contains(x, y)) {
+        nextScreen = SCREEN_LOGIN;
+    } else if (okButton.Contains(x, y)) {
+        CheckPassword();
+    }
+    return 1;
+}
+
+int CEnterPassword::OnKeyDown(int virtualKey, int, platform::LParam)
+{
+    if (virtualKey == platform::vk::Space) {
+        navigator.Next();
+    } else if (virtualKey == platform::vk::Return) {
+        navigator.Press();
+    } else if (virtualKey == platform::vk::Escape) {
+        nextScreen = SCREEN_LOGIN;
+    }
+    return 1;
+}
+
+void CEnterPassword::CheckPassword()
+{
+    const std::wstring typed = passwordField->Text().substr(0, kMaxPassword);
+    if (typed.empty() || !profile->CheckPassword(typed)) {
+        return;
+    }
+    if (g_afterPasswordScreen == SCREEN_LOGIN) {
+        profile->DeleteFiles(true, true, true);
+        profile->Reset(true, true, true);
+    }
+    nextScreen = g_afterPasswordScreen;
+}

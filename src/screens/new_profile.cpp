@@ -1,0 +1,253 @@
+#include "screens/new_profile.h"
+
+#include "platform/key_map.h"
+#include "platform/services.h"
+#include "profiles/profile.h"
+#include "screens/backdrop.h"
+#include "shell/globals.h"
+
+namespace {
+
+constexpr platform::Argb kBlack = 0xff000000;
+constexpr unsigned int kTextNameCaption = 61;
+constexpr unsigned int kTextPasswordCaption = 62;
+constexpr unsigned int kTextFirstLevel = 63;
+constexpr unsigned int kTextFirstRounds = 66;
+constexpr unsigned int kTextGirl = 69;
+constexpr unsigned int kTextBoy = 70;
+constexpr unsigned int kTextFirstWeeks = 71;
+constexpr unsigned int kTextBack = 74;
+constexpr unsigned int kTextOk = 75;
+
+// A button of two frames (not chosen, chosen) under "gfx\newprofile\" with its tooltip at the
+// tooltip place of the screen.
+void MakeButton(CSprite& button, platform::CSurface* surface, const std::wstring& name, float x,
+                float y, std::wstring_view tooltip, float tipX, float tipY)
+{
+    button.AddFrame(L"gfx\\newprofile\\" + name + L"0.png", surface, true, 0);
+    button.AddFrame(L"gfx\\newprofile\\" + name + L"1.png", surface, true, 0);
+    button.SetPosition(x, y);
+    button.SetTarget(surface);
+    button.SetTooltip(tooltip, 12);
+    button.SetTextPosition(tipX, tipY);
+}
+
+void DrawTooltip(CSprite& button)
+{
+    if (button.hovered) {
+        button.DrawTextBox();
+        button.DrawText();
+    }
+}
+
+}  // namespace
+
+CNewProfile::CNewProfile()
+{
+    screenId = SCREEN_NEWPROFILE;
+}
+
+int CNewProfile::Init(platform::CSurface* backSurface, platform::CSurface* windowSurface,
+                      platform::CPicture* bitmap, CProfile* currentProfile)
+{
+    StoreContext(backSurface, windowSurface, bitmap, currentProfile);
+    const COptions& options = profile->options;
+    LoadBackdrop(backdrop, backGraphics, gfxFolder);
+    background.AddFrame(L"gfx\\newprofile\\background.png", backGraphics, true, 0);
+    background.SetPosition(400 - background.width / 2, 300 - background.height / 2);
+    const float bx = background.x, by = background.y;
+    const float tipX = bx + 15, tipY = by + 75;
+
+    for (int i = 0; i < 3; ++i) {
+        const float column = 65.0f * static_cast<float>(i);
+        const unsigned int offset = static_cast<unsigned int>(i);
+        MakeButton(levelButtons[static_cast<size_t>(i)], backGraphics,
+                   L"lev" + std::to_wstring(i + 1) + L"btn", bx + 15 + column, by + 165,
+                   options.GetText(kTextFirstLevel + offset), tipX, tipY);
+        MakeButton(roundsButtons[static_cast<size_t>(i)], backGraphics,
+                   std::to_wstring(8 + i) + L"rounds", bx + 15 + column, by + 230,
+                   options.GetText(kTextFirstRounds + offset), tipX, tipY);
+        MakeButton(weeksButtons[static_cast<size_t>(i)], backGraphics,
+                   std::to_wstring(3 + i) + L"weeks", bx + 210 + 60.0f * static_cast<float>(i),
+                   by + 100, options.GetText(kTextFirstWeeks + offset), tipX, tipY);
+    }
+    MakeButton(boyButton, backGraphics, L"boybtn", bx + 15, by + 100, options.GetText(kTextBoy),
+               tipX, tipY);
+    MakeButton(girlButton, backGraphics, L"girlbtn", bx + 80, by + 100, options.GetText(kTextGirl),
+               tipX, tipY);
+    // Back and OK are drawn in the background picture.
+    for (auto [button, x, text] :
+         {std::tuple{&backButton, bx + 270, kTextBack}, std::tuple{&okButton, bx + 330, kTextOk}}) {
+        button->SetPosition(x, by + 230);
+        button->SetSize(55, 55);
+        button->SetTarget(backGraphics);
+        button->SetTooltip(options.GetText(text), 12);
+        button->SetTextPosition(tipX, tipY);
+    }
+    for (auto [caption, x, text] : {std::tuple{&nameCaption, bx + 13, kTextNameCaption},
+                                    std::tuple{&passwordCaption, bx + 148, kTextPasswordCaption}}) {
+        caption->SetTarget(backGraphics);
+        caption->SetFont(20, platform::FontStyleRegular);
+        caption->SetTextColour(kBlack);
+        caption->SetText(options.GetText(text));
+        // The caption stands just above its field, which would hide its lower part.
+        caption->SetTextPosition(x, by + 40 - caption->textRect.height);
+    }
+
+    Choose(levelButtons, 0);
+    Choose(roundsButtons, 0);
+    Choose(weeksButtons, 2);
+    boyButton.SetFrame(1);
+    girlButton.SetFrame(0);
+
+    nameField = std::make_unique<CTextField>(bx + 15, by + 40, 125, 25, false);
+    passwordField = std::make_unique<CTextField>(bx + 150, by + 40, 125, 25, true);
+    nameField->maxLength = CProfile::kMaxNameLength;
+    nameField->onEnter = passwordField->onEnter = [this] { CreateProfile(); };
+    CTextFields::Focus(nameField.get());
+
+    navigator.SetWindow(window);
+    for (std::array<CSprite, 3>* group : {&levelButtons, &roundsButtons}) {
+        for (CSprite& button : *group) navigator.Add(&button);
+    }
+    navigator.Add(&boyButton);
+    navigator.Add(&girlButton);
+    for (CSprite& button : weeksButtons) navigator.Add(&button);
+    navigator.Add(&backButton);
+    navigator.Add(&okButton);
+
+    // The record starts from the defaults, which the chosen buttons show, on today's date.
+    profile->Reset(true, true, true);
+    profile->CheckNewDay();
+    nextScreen = SCREEN_STAY;
+    return 1;
+}
+
+int CNewProfile::Update()
+{
+    return nextScreen;
+}
+
+int CNewProfile::Draw()
+{
+    backdrop.Draw();
+    background.Draw();
+    for (std::array<CSprite, 3>* group : {&levelButtons, &roundsButtons, &weeksButtons}) {
+        for (CSprite& button : *group) button.Draw();
+    }
+    for (std::array<CSprite, 3>* group : {&levelButtons, &roundsButtons, &weeksButtons}) {
+        for (CSprite& button : *group) DrawTooltip(button);
+    }
+    boyButton.Draw();
+    girlButton.Draw();
+    for (CSprite* button : {&boyButton, &girlButton, &backButton, &okButton}) {
+        DrawTooltip(*button);
+    }
+    nameCaption.DrawText();
+    passwordCaption.DrawText();
+    // The fields stay on top of everything else.
+    nameField->Draw(*backGraphics);
+    passwordField->Draw(*backGraphics);
+    Present();
+    return 1;
+}
+
+int CNewProfile::OnMouseMove(platform::WParam, platform::LParam lParam)
+{
+    const int x = platform::PositionX(lParam), y = platform::PositionY(lParam);
+    bool hand = false;
+    for (std::array<CSprite, 3>* group : {&levelButtons, &roundsButtons, &weeksButtons}) {
+        for (CSprite& button : *group) hand = button.HitTest(x, y) || hand;
+    }
+    for (CSprite* button : {&boyButton, &girlButton, &backButton, &okButton}) {
+        hand = button->HitTest(x, y) || hand;
+    }
+    platform::Cursor().SetShape(hand ? platform::CursorShape::Hand : platform::CursorShape::Arrow);
+    return 1;
+}
+
+void CNewProfile::Choose(std::array<CSprite, 3>& group, int chosen)
+{
+    for (size_t i = 0; i < group.size(); ++i) {
+        group[i].SetFrame(static_cast<int>(i) == chosen ? 1 : 0);
+    }
+}
+
+int CNewProfile::OnMouseDown(platform::WParam wParam, platform::LParam lParam)
+{
+    const int x = platform::PositionX(lParam), y = platform::PositionY(lParam);
+    for (int i = 0; i < 3; ++i) {
+        const size_t at = static_cast<size_t>(i);
+        if (levelButtons[at].Contains(x, y)) {
+            Choose(levelButtons, i);
+            profile->level = std::to_wstring(i + 1);
+            // Each level comes with its own number of rounds, which can be changed after.
+            const CSprite& rounds = roundsButtons[at];
+            return OnMouseDown(wParam, platform::MakePositionParam(static_cast<int>(rounds.x) + 5,
+                                                                   static_cast<int>(rounds.y) + 5));
+        }
+        if (roundsButtons[at].Contains(x, y)) {
+            Choose(roundsButtons, i);
+            profile->roundsPerDay = 8 + i;
+            return 1;
+        }
+        if (weeksButtons[at].Contains(x, y)) {
+            Choose(weeksButtons, i);
+            profile->trainingDays = 15 + 5 * i;
+            return 1;
+        }
+    }
+    if (boyButton.Contains(x, y)) {
+        boyButton.SetFrame(1);
+        girlButton.SetFrame(0);
+        profile->gender = L"M";
+    } else if (girlButton.Contains(x, y)) {
+        girlButton.SetFrame(1);
+        boyButton.SetFrame(0);
+        profile->gender = L"F";
+    } else if (backButton.Contains(x, y)) {
+        nextScreen = SCREEN_LOGIN;
+    } else if (okButton.Contains(x, y)) {
+        CreateProfile();
+    }
+    return 1;
+}
+
+int CNewProfile::OnKeyDown(int virtualKey, int, platform::LParam)
+{
+    if (virtualKey == platform::vk::Space) {
+        navigator.Next();
+    } else if (virtualKey == platform::vk::Return) {
+        navigator.Press();
+    } else if (virtualKey == platform::vk::Escape) {
+        nextScreen = SCREEN_LOGIN;
+    }
+    return 1;
+}
+
+void CNewProfile::CreateProfile()
+{
+    const std::wstring name = nameField->Text();
+    if (name.empty()) {
+        return;
+    }
+    // A name that cannot be a file name, or one already taken, is refused; the field says so.
+    if (!CProfile::IsValidName(name) || profile->Exists(name)) {
+        nameField->MarkInvalid();
+        return;
+    }
+    profile->name = name;
+    profile->SetPassword(passwordField->Text());
+    if (gfxFolder == L"gfx2\\") {
+        profile->options.introMusic = 0;
+        profile->options.rewardSpeech = 0;
+    }
+    profile->Save(true, true, true);
+    const auto picture = platform::CPicture::Load(
+        profile->gender == L"M" ? L"gfx\\login\\boy.png" : L"gfx\\login\\girl.png");
+    platform::SEncoder png;
+    if (picture && !picture->IsEmpty() && platform::FindEncoder(L"image/png", &png) >= 0) {
+        platform::SavePicture(*picture, profile->folder + name + L".png", png);
+    }
+    nextScreen = SCREEN_LOGIN;
+}
