@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: the window covers the screen, the frame is where it belongs
 # (scaled to fit, or 1:1 with the option "window"), the splash screen shows, and the program
-# ends with exit code 0 when its window is closed or when the splash has nothing to lead to.
+# ends with exit code 0 when its window is closed or on Escape from the login screen.
 set -u
 program=$1
 artifacts=$2
@@ -38,7 +38,7 @@ else
 fi
 
 # With "window" the frame is shown 1:1 in the middle of the black screen, at (240, 212). The
-# splash leads to the login screen, which this build does not have: the program ends.
+# splash leads to the login screen after about six seconds; Escape there ends the program.
 "$program" window &
 pid=$!
 wait_for_window "$pid" || { echo "FAIL: no window" >&2; exit 1; }
@@ -50,6 +50,9 @@ expect_picture "$artifacts/windowed.png" 1039 811 "the frame's bottom-right corn
 expect_pixel "$artifacts/windowed.png" 1040 811 000000 "black right of the 1:1 frame"
 # The logo in the middle of the top: its letters are far from the sky's blue.
 expect_picture "$artifacts/windowed.png" 640 300 "the splash picture"
-expect_exit "$pid" 0 "after the splash the program ends with 0"
+sleep 6.5
+screenshot "$artifacts/login.png"
+x xdotool key Escape
+expect_exit "$pid" 0 "Escape on the login screen ends the program with 0"
 
 [ "$FAILURES" -eq 0 ]
