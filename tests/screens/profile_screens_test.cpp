@@ -196,10 +196,16 @@ TEST_F(ProfileScreens, TheGuidedProfileStartsWithoutMusicInMemoryOnly)
 TEST_F(ProfileScreens, AChosenPictureIsSqueezedIntoTheCornerOfTheStandardPicture)
 {
     MakeProfile(L"Kim");
-    // A 200 x 100 picture outside the program's folder.
+    // A 200 x 100 bitmap outside the program's folder.
     const fs::path outside = folder.Root() / "photos";
     fs::create_directories(outside);
-    WritePicture(L"photos\\me.bmp", 200, 100, 0xff20a040);
+    {
+        platform::CPicture photo(200, 100);
+        platform::CSurface(photo).Clear(0xff20a040);
+        platform::SEncoder bmp;
+        platform::FindEncoder(L"image/bmp", &bmp);
+        ASSERT_TRUE(platform::SavePicture(photo, L"photos\\me.bmp", bmp));
+    }
     CScriptedFileDialog dialog;
     dialog.answers = {L"photos\\me.bmp"};
     dialog.wanderTo = outside;  // the dialog leaves the working folder elsewhere
