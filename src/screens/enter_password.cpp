@@ -3,7 +3,7 @@
 #include "platform/key_map.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
-#include "screens/backdrop.h"
+#include "screens/panel_screen.h"
 #include "shell/globals.h"
 
 namespace {
@@ -66,12 +66,8 @@ int CEnterPassword::Draw()
 {
     backdrop.Draw();
     background.Draw();
-    for (CSprite* button : {&backButton, &okButton}) {
-        if (button->hovered) {
-            button->DrawTextBox();
-            button->DrawText();
-        }
-    }
+    DrawTooltipWhenHovered(backButton);
+    DrawTooltipWhenHovered(okButton);
     prompt.DrawText();
     passwordField->Draw(*backGraphics);
     Present();
@@ -101,13 +97,7 @@ int CEnterPassword::OnMouseDown(platform::WParam, platform::LParam lParam)
 
 int CEnterPassword::OnKeyDown(int virtualKey, int, platform::LParam)
 {
-    if (virtualKey == platform::vk::Space) {
-        navigator.Next();
-    } else if (virtualKey == platform::vk::Return) {
-        navigator.Press();
-    } else if (virtualKey == platform::vk::Escape) {
-        nextScreen = SCREEN_LOGIN;
-    }
+    HandlePanelKeys(navigator, virtualKey, nextScreen);
     return 1;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/services.h"
 #include "profiles/profile.h"
 #include "profiles/profile_export.h"
-#include "screens/backdrop.h"
+#include "screens/panel_screen.h"
 #include "shell/globals.h"
 
 namespace {
@@ -33,14 +33,6 @@ void TooltipAbove(CSprite& button, std::wstring_view text)
     button.SetTooltip(text, 12);
     button.SetTextPosition(button.CentreX() - button.textRect.width / 2,
                            button.y - button.textRect.height);
-}
-
-void DrawTooltip(CSprite& button)
-{
-    if (button.hovered) {
-        button.DrawTextBox();
-        button.DrawText();
-    }
 }
 
 }  // namespace
@@ -176,11 +168,11 @@ int CLogin::Draw()
         entry->DrawOutline(false);
         entry->DrawText();
     }
-    for (CSprite& button : actionButtons) DrawTooltip(button);
+    for (CSprite& button : actionButtons) DrawTooltipWhenHovered(button);
     quitButton.Draw();
-    DrawTooltip(quitButton);
+    DrawTooltipWhenHovered(quitButton);
     exportButton.Draw();
-    DrawTooltip(exportButton);
+    DrawTooltipWhenHovered(exportButton);
     Present();
     return 1;
 }

@@ -3,7 +3,7 @@
 #include "platform/key_map.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
-#include "screens/backdrop.h"
+#include "screens/panel_screen.h"
 #include "shell/globals.h"
 
 namespace {
@@ -30,14 +30,6 @@ void MakeButton(CSprite& button, platform::CSurface* surface, const std::wstring
     button.SetTarget(surface);
     button.SetTooltip(tooltip, 12);
     button.SetTextPosition(tipX, tipY);
-}
-
-void DrawTooltip(CSprite& button)
-{
-    if (button.hovered) {
-        button.DrawTextBox();
-        button.DrawText();
-    }
 }
 
 }  // namespace
@@ -136,12 +128,12 @@ int CNewProfile::Draw()
         for (CSprite& button : *group) button.Draw();
     }
     for (std::array<CSprite, 3>* group : {&levelButtons, &roundsButtons, &weeksButtons}) {
-        for (CSprite& button : *group) DrawTooltip(button);
+        for (CSprite& button : *group) DrawTooltipWhenHovered(button);
     }
     boyButton.Draw();
     girlButton.Draw();
     for (CSprite* button : {&boyButton, &girlButton, &backButton, &okButton}) {
-        DrawTooltip(*button);
+        DrawTooltipWhenHovered(*button);
     }
     nameCaption.DrawText();
     passwordCaption.DrawText();
@@ -215,13 +207,7 @@ int CNewProfile::OnMouseDown(platform::WParam wParam, platform::LParam lParam)
 
 int CNewProfile::OnKeyDown(int virtualKey, int, platform::LParam)
 {
-    if (virtualKey == platform::vk::Space) {
-        navigator.Next();
-    } else if (virtualKey == platform::vk::Return) {
-        navigator.Press();
-    } else if (virtualKey == platform::vk::Escape) {
-        nextScreen = SCREEN_LOGIN;
-    }
+    HandlePanelKeys(navigator, virtualKey, nextScreen);
     return 1;
 }
 

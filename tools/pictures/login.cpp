@@ -59,22 +59,6 @@ const SShade& Shade(uint32_t rgb)
     return found->second;
 }
 
-// Runs draw with the clear operator: what it fills or strokes is cut out of a white sign.
-template <typename F>
-void Cut(cairo_t* cr, F draw)
-{
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    draw();
-    cairo_restore(cr);
-}
-
-void Stroke(cairo_t* cr, double width)
-{
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 // --- The white signs of this screen's buttons, in the unit box of the pictograms. ---
 
 // A person with a plus beside the shoulder: a new profile.
@@ -106,16 +90,16 @@ void Bin(cairo_t* cr)
     cairo_line_to(cr, -0.22, -0.8);
     cairo_line_to(cr, 0.22, -0.8);
     cairo_line_to(cr, 0.22, -0.6);
-    Stroke(cr, 0.13);
+    StrokeWidth(cr, 0.13);
     Polygon(cr, {{-0.58, -0.32}, {0.58, -0.32}, {0.46, 0.86}, {-0.46, 0.86}});
     cairo_fill_preserve(cr);
-    Stroke(cr, 0.1);
+    StrokeWidth(cr, 0.1);
     Cut(cr, [&] {
         for (const double x : {-0.24, 0.0, 0.24}) {
             cairo_move_to(cr, x * 1.02, -0.12);
             cairo_line_to(cr, x * 0.9, 0.64);
         }
-        Stroke(cr, 0.12);
+        StrokeWidth(cr, 0.12);
     });
 }
 
@@ -141,10 +125,10 @@ void DotsArrow(cairo_t* cr)
     cairo_fill(cr);
     cairo_move_to(cr, -0.72, 0.46);
     cairo_line_to(cr, 0.36, 0.46);
-    Stroke(cr, 0.22);
+    StrokeWidth(cr, 0.22);
     Polygon(cr, {{0.3, 0.14}, {0.86, 0.46}, {0.3, 0.78}});
     cairo_fill_preserve(cr);
-    Stroke(cr, 0.12);
+    StrokeWidth(cr, 0.12);
 }
 
 // The power sign: quit the program.
@@ -152,10 +136,10 @@ void Power(cairo_t* cr)
 {
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0.06, 0.66, -58 * M_PI / 180, 238 * M_PI / 180);
-    Stroke(cr, 0.24);
+    StrokeWidth(cr, 0.24);
     cairo_move_to(cr, 0, -0.88);
     cairo_line_to(cr, 0, -0.12);
-    Stroke(cr, 0.26);
+    StrokeWidth(cr, 0.26);
 }
 
 // A folder with an arrow rising out of it: write the profiles out to a file.
@@ -177,11 +161,11 @@ void FolderOut(cairo_t* cr)
     Cut(cr, [&] {
         arrow();
         cairo_fill_preserve(cr);
-        Stroke(cr, 0.34);
+        StrokeWidth(cr, 0.34);
     });
     arrow();
     cairo_fill_preserve(cr);
-    Stroke(cr, 0.06);
+    StrokeWidth(cr, 0.06);
 }
 
 // A rounded triangle pointing up or down: the page buttons.
@@ -189,14 +173,14 @@ void PageUp(cairo_t* cr)
 {
     Polygon(cr, {{0, -0.62}, {0.74, 0.46}, {-0.74, 0.46}});
     cairo_fill_preserve(cr);
-    Stroke(cr, 0.26);
+    StrokeWidth(cr, 0.26);
 }
 
 void PageDown(cairo_t* cr)
 {
     Polygon(cr, {{0, 0.62}, {0.74, -0.46}, {-0.74, -0.46}});
     cairo_fill_preserve(cr);
-    Stroke(cr, 0.26);
+    StrokeWidth(cr, 0.26);
 }
 
 // The fat arrow pointing left: back.
@@ -212,7 +196,7 @@ void Tick(cairo_t* cr)
     cairo_move_to(cr, -0.62, 0.02);
     cairo_line_to(cr, -0.18, 0.46);
     cairo_line_to(cr, 0.64, -0.5);
-    Stroke(cr, 0.32);
+    StrokeWidth(cr, 0.32);
 }
 
 // --- Panels and their parts. ---
@@ -336,7 +320,7 @@ void Features(cairo_t* cr, double px)
     cairo_arc(cr, 0, 0.3, 0.3, 0.22 * M_PI, 0.78 * M_PI);
     SetColour(cr, Hex(0x9a4a3a));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    Stroke(cr, std::max(0.09, 1.2 * px));
+    StrokeWidth(cr, std::max(0.09, 1.2 * px));
 }
 
 // A child (or, for kNobody, a plain smiling figure) from the chest up: head of radius s
@@ -362,7 +346,7 @@ void Portrait(cairo_t* cr, double cx, double cy, double s, EPerson person)
         cairo_new_path(cr);
         cairo_arc(cr, 0, 0.2, 0.34, 0.2 * M_PI, 0.8 * M_PI);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        Stroke(cr, std::max(0.11, 1.4 * px));
+        StrokeWidth(cr, std::max(0.11, 1.4 * px));
         cairo_restore(cr);
         return;
     }
@@ -444,7 +428,7 @@ void Portrait(cairo_t* cr, double cx, double cy, double s, EPerson person)
     cairo_arc(cr, -0.1, -0.3, 0.68, 1.2 * M_PI, 1.5 * M_PI);
     SetColour(cr, Hex(palette::kWhite, 0.35));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    Stroke(cr, std::max(0.1, 1.5 * px));
+    StrokeWidth(cr, std::max(0.1, 1.5 * px));
     Features(cr, px);
     cairo_restore(cr);
 }
@@ -485,7 +469,7 @@ void Badge(cairo_t* cr, const SCanvas& c)
     cairo_new_path(cr);
     disc(cr);
     SetColour(cr, back.dark);
-    Stroke(cr, std::max(1.5, r * 0.08));
+    StrokeWidth(cr, std::max(1.5, r * 0.08));
 }
 
 // --- The login window and its parts. ---
@@ -503,7 +487,7 @@ void LoginWindow(cairo_t* cr, const SCanvas& c)
     }
     SetColour(cr, Hex(0xeadcbc, 0.8));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    Stroke(cr, 1);
+    StrokeWidth(cr, 1);
 
     // The column of actions in its recess: start, new, delete, picture, the digit test.
     Recess(cr, [](cairo_t* g) {
@@ -558,7 +542,7 @@ void Selected(cairo_t* cr, const SCanvas& c)
     cairo_new_path(cr);
     bar(cr);
     SetColour(cr, WithAlpha(Mix(yellow.base, yellow.dark, 0.6), 0.9));
-    Stroke(cr, 1.6);
+    StrokeWidth(cr, 1.6);
 }
 
 // A padlock: the profile is kept by a password.
@@ -618,7 +602,7 @@ void Plate(cairo_t* cr, double x, double y, double w, double h)
     SetColour(cr, Hex(palette::kWhite, 0.4));
     cairo_fill_preserve(cr);
     SetColour(cr, WithAlpha(Shade(palette::kBlue).dark, 0.25));
-    Stroke(cr, 1);
+    StrokeWidth(cr, 1);
 }
 
 void NewProfile(cairo_t* cr, const SCanvas& c)
@@ -723,14 +707,14 @@ void OptionTile(cairo_t* cr, const SCanvas& c,
     tile(cr);
     if (chosen) {
         SetColour(cr, Shade(palette::kYellow).dark);
-        Stroke(cr, 4);
+        StrokeWidth(cr, 4);
         cairo_new_path(cr);
         tile(cr);
         SetColour(cr, Hex(palette::kYellow));
-        Stroke(cr, 2.2);
+        StrokeWidth(cr, 2.2);
     } else {
         SetColour(cr, Shade(0xc2cad6).dark);
-        Stroke(cr, 1.5);
+        StrokeWidth(cr, 1.5);
     }
 }
 
@@ -815,7 +799,7 @@ void WeeksOption(cairo_t* cr, const SCanvas& c)
             SetColour(g, Shade(palette::kSlate).light);
             cairo_fill_preserve(g);
             SetColour(g, Shade(palette::kSlate).dark);
-            Stroke(g, 0.9);
+            StrokeWidth(g, 0.9);
         }
         const double cell = 4, gap = 1, left = x + (w - 7 * cell - 6 * gap) / 2;
         cairo_new_path(g);

@@ -98,4 +98,21 @@ void RoundButton(cairo_t* cr, double cx, double cy, double r, const SShade& shad
 // it): the same body as the round button, as a pill.
 void PillButton(cairo_t* cr, double x, double y, double w, double h, const SShade& shade);
 
+// Runs draw with the clear operator: what it fills or strokes is cut out of a sign.
+template <typename F>
+void Cut(cairo_t* cr, F draw)
+{
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    draw();
+    cairo_restore(cr);
+}
+
+// Strokes the current path with that line width.
+inline void StrokeWidth(cairo_t* cr, double width)
+{
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 }  // namespace pictures

@@ -8,22 +8,6 @@ namespace pictures::picto {
 
 namespace {
 
-// Runs draw with the clear operator: what it fills or strokes is cut out of the sign.
-template <typename F>
-void Cut(cairo_t* cr, F draw)
-{
-    cairo_save(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    draw();
-    cairo_restore(cr);
-}
-
-void StrokeWidth(cairo_t* cr, double width)
-{
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 // A speech bubble with its tail to the lower left.
 void Bubble(cairo_t* cr)
 {
