@@ -171,6 +171,8 @@ bool COptions::Read(std::wstring_view path)
         if (!file.IsOpen()) {
             return false;
         }
+        // Loaded options mean a start of the profile: its menu music is still to come.
+        menuMusicPending = 1;
         // A missing line repeats the number of the last line read.
         std::wstring line;
         int value = 0;

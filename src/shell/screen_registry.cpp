@@ -5,6 +5,7 @@
 #include "games/house.h"
 #include "screens/enter_password.h"
 #include "screens/login.h"
+#include "screens/menu.h"
 #include "screens/new_profile.h"
 #include "shell/globals.h"
 
@@ -19,7 +20,7 @@ std::unique_ptr<CGameBase> Make()
 // Screens whose classes are not part of the program yet have no factory: asking for them
 // ends the loop like an id above 18.
 constexpr std::array<CScreenRegistry::SEntry, 19> kScreens = {{
-    {SCREEN_MENU, "CMenu", L"menu", nullptr},
+    {SCREEN_MENU, "CMenu", L"menu", Make<CMenu>},
     {SCREEN_CHINA, "CChina", L"china", nullptr},
     {SCREEN_HOUSE, "CHouse", L"house", Make<CHouse>},
     {SCREEN_BLOCKS, "CBlocks", L"blocks", nullptr},

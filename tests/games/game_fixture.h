@@ -102,6 +102,45 @@ protected:
         platform::SavePicture(picture, path, png);
     }
 
+    // The pictures of the login, new-profile and password screens.
+    void WriteLoginPictures()
+    {
+        WritePicture(L"gfx\\login\\window.png", 390, 410, 0xfffff8e7);
+        WritePicture(L"gfx\\login\\end.png", 40, 40, 0xffe94b3c);
+        WritePicture(L"gfx\\login\\saveas.png", 40, 40, 0xff3a8dde);
+        WritePicture(L"gfx\\login\\selected.png", 270, 54, 0x80ffd23f);
+        WritePicture(L"gfx\\login\\boy.png", 80, 80, kBoyColour);
+        WritePicture(L"gfx\\login\\girl.png", 80, 80, 0xffc04080);
+        WritePicture(L"gfx\\login\\default.png", 50, 50, kDefaultColour);
+        WritePicture(L"gfx\\login\\password.png", 400, 130, 0xfffff8e7);
+        WritePicture(L"gfx\\newprofile\\background.png", 400, 300, 0xfffff8e7);
+        for (const wchar_t* button :
+             {L"lev1btn", L"lev2btn", L"lev3btn", L"8rounds", L"9rounds", L"10rounds", L"boybtn",
+              L"girlbtn", L"3weeks", L"4weeks", L"5weeks"}) {
+            for (int frame = 0; frame < 2; ++frame) {
+                WritePicture(
+                    L"gfx\\newprofile\\" + std::wstring(button) + std::to_wstring(frame) + L".png",
+                    55, 55, 0xff3a8dde + static_cast<uint32_t>(frame));
+            }
+        }
+    }
+    static constexpr uint32_t kBoyColour = 0xff4080c0;
+    static constexpr uint32_t kDefaultColour = 0xff808080;
+
+    // The pictures and music of the day menu.
+    void WriteMenuPictures()
+    {
+        for (int gid = 1; gid <= 9; ++gid) {
+            for (const wchar_t* frame : {L"a", L"b", L"c"}) {
+                WritePicture(L"gfx\\menu\\game0" + std::to_wstring(gid) + frame + L".png", 170, 165,
+                             0xff000000u + static_cast<uint32_t>(gid * 16 + frame[0]));
+            }
+        }
+        WritePicture(L"gfx\\menu\\box.png", 100, 100, 0xffffd23f);
+        WritePicture(L"gfx\\buttons\\options.png", 60, 60, 0xff8e5bd6);
+        folder.Write("sfx/intro/menu.mp3", "");
+    }
+
     // Makes the game screen as the registry and the main loop do.
     template <typename Game>
     Game& Start()
