@@ -67,6 +67,28 @@ expect_pixel() {  # expect_pixel FILE X Y RRGGBB WHAT
     fi
 }
 
+answer_message_box() {  # answer_message_box yes|no: clicks a button of the program's question
+    local x y w h attempt
+    for attempt in $(seq 1 100); do
+        read -r x y w h < <(x xwininfo -root -tree |
+            awk '/"Tavlora"/ && $0 !~ /"tavlora"/ {split($(NF-1), g, /[x+]/); print g[3], g[4], g[1], g[2]}' |
+            head -n 1)
+        [ -n "${x:-}" ] && break
+        sleep 0.1
+    done
+    [ -n "${x:-}" ] || return 1
+    # The question's two buttons stand side by side in the middle: "No" left, "Yes" right.
+    if [ "$1" = yes ]; then
+        x xdotool mousemove $((x + w / 2 + 45)) $((y + h * 73 / 100)) click 1
+    else
+        x xdotool mousemove $((x + w / 2 - 46)) $((y + h * 73 / 100)) click 1
+    fi
+    # Without a window manager the keyboard focus goes nowhere when the question closes.
+    sleep 0.3
+    x xdotool search --class tavlora windowfocus 2>/dev/null
+    return 0
+}
+
 expect_picture() {  # expect_picture FILE X Y WHAT: the pixel belongs to the frame, not the black
     local actual
     actual=$(pixel "$1" "$2" "$3")
