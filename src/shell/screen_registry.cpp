@@ -7,6 +7,7 @@
 #include "screens/login.h"
 #include "screens/menu.h"
 #include "screens/new_profile.h"
+#include "screens/result_screen.h"
 #include "shell/globals.h"
 
 namespace {
@@ -37,7 +38,7 @@ constexpr std::array<CScreenRegistry::SEntry, 19> kScreens = {{
     {SCREEN_NUMBERTEST, "CNumberTest", L"numbertest", nullptr},
     {SCREEN_SETTINGS, "CMainSettingsMenu", L"settings", nullptr},
     {SCREEN_STATS, "CStatScreen", L"stats", nullptr},
-    {SCREEN_RESULTS, "CResultScreen", L"results", nullptr},
+    {SCREEN_RESULTS, "CResultScreen", L"results", Make<CResultScreen>},
     {SCREEN_SELECTGAME, "CSelectGame", L"selectgame", nullptr},
 }};
 

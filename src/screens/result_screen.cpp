@@ -1,0 +1,255 @@
+#include "screens/result_screen.h"
+
+#include <algorithm>
+
+#include "platform/key_map.h"
+#include "platform/services.h"
+#include "profiles/profile.h"
+#include "profiles/schedule.h"
+#include "screens/panel_screen.h"
+
+namespace {
+
+namespace vk = platform::vk;
+
+constexpr platform::Argb kBlack = 0xff000000;
+constexpr unsigned int kTextDay = 24;
+constexpr unsigned int kTextMostCorrect = 96;
+constexpr unsigned int kTextMostImproved = 97;
+constexpr unsigned int kTextYourPoints = 98;
+constexpr unsigned int kTextBalls = 99;
+constexpr unsigned int kTextPreviousDay = 100;
+constexpr unsigned int kTextNextDay = 101;
+constexpr int kLastStoredDay = 24;
+constexpr int kPointsPerBall = 120;
+constexpr float kIconSize = 75;
+constexpr int kRankedGames = 3;
+
+// A text-only sprite whose text is centred in its box.
+void MakeLabel(CSprite& label, platform::CSurface* surface, float x, float y, float width,
+               float height, std::wstring_view text)
+{
+    label.SetTarget(surface);
+    label.SetPosition(x, y);
+    label.SetSize(width, height);
+    label.SetTextColour(kBlack);
+    label.SetText(text);
+    label.CentreTextOnSprite();
+}
+
+}  // namespace
+
+CResultScreen::CResultScreen()
+{
+    screenId = SCREEN_RESULTS;
+}
+
+int CResultScreen::BallsFor(int rewardPoints)
+{
+    int balls = 0;
+    for (int points = rewardPoints; points > kPointsPerBall && balls < 4;
+         points -= kPointsPerBall) {
+        balls += 1;
+    }
+    return rewardPoints > 0 ? balls + 1 : 0;
+}
+
+int CResultScreen::Init(platform::CSurface* backSurface, platform::CSurface* windowSurface,
+                        platform::CPicture* bitmap, CProfile* currentProfile)
+{
+    StoreContext(backSurface, windowSurface, bitmap, currentProfile);
+    const COptions& options = profile->options;
+    background.AddFrame(L"gfx\\results\\background.jpg", backGraphics, true, 0);
+    background.SetPosition(0, 0);
+    stopButton.AddFrame(L"gfx\\buttons\\stop.png", backGraphics, true, 0);
+    stopButton.SetPosition(10, 10);
+    rewardStartButton.AddFrame(L"gfx\\buttons\\startbutton0.png", backGraphics, true, 500);
+    rewardStartButton.AddFrame(L"gfx\\buttons\\startbutton1.png", backGraphics, true, 500);
+    rewardStartButton.SetPosition(800 - rewardStartButton.width - 10,
+                                  600 - rewardStartButton.height - 10);
+    rewardStartButton.visible = 0;
+
+    for (auto [button, picture, centreX, text] :
+         {std::tuple{&prevDayButton, L"gfx\\interface\\bwdir.png", 245.0f, kTextPreviousDay},
+          std::tuple{&nextDayButton, L"gfx\\interface\\fwdir.png", 485.0f, kTextNextDay}}) {
+        button->AddFrame(picture, backGraphics, true, 0);
+        button->SetPosition(centreX - button->width / 2, 20);
+        button->SetFont(12, platform::FontStyleRegular);
+        button->SetText(options.GetText(text));
+        button->SetTextPosition(button->x, button->y + button->height + 10);
+    }
+
+    star.AddFrame(L"gfx\\results\\star.png", backGraphics, true, 0);
+    ballIcon.AddFrame(L"gfx\\breakout\\ball00.png", backGraphics, true, 0);
+    for (int gid = 0; gid <= 9; ++gid) {
+        CSprite& icon = gameIcons[static_cast<size_t>(gid)];
+        // Drawn smaller than the menu's buttons, so the frames are kept for scaling.
+        icon.AddFrame(L"gfx\\menu\\game0" + std::to_wstring(gid) + L"a.png", backGraphics, false,
+                      0);
+        icon.SetSize(kIconSize, kIconSize);
+        icon.SetPosition(800, 600);
+        icon.SetTarget(backGraphics);
+        icon.SetTextColour(kBlack);
+    }
+
+    // The titles and values are black on the light panels of the background.
+    MakeLabel(correctTitle, backGraphics, 155, 55, 190, 30, options.GetText(kTextMostCorrect));
+    MakeLabel(improvementTitle, backGraphics, 390, 55, 190, 30, options.GetText(kTextMostImproved));
+    MakeLabel(pointsValue, backGraphics, 150, 470, 70, 55, std::to_wstring(profile->rewardPoints));
+
+    lastDay = std::clamp(profile->MaxGameDays() - 1, 0, kLastStoredDay);
+    shownDay = lastDay;
+    dayLabel.SetTarget(backGraphics);
+    dayLabel.SetTextColour(kBlack);
+    LabelDay();
+
+    MakeLabel(
+        pointsLine, backGraphics, 305, 450, 325, 20,
+        options.GetText(kTextYourPoints) + L" " + std::to_wstring(profile->rewardPoints) + L" = ");
+    ballsGranted = BallsFor(profile->rewardPoints);
+    MakeLabel(ballsLine, backGraphics, 305, 480, 325, 20,
+              std::to_wstring(ballsGranted) + L" " + options.GetText(kTextBalls));
+    clickSound.Open(L"sfx\\click.wav");
+
+    rewardDue = IsRewardDue(*profile) && profile->rewardPoints >= 1 ? 1 : 0;
+    if (rewardDue) {
+        rewardStartButton.visible = 1;
+        rewardStartButton.StartAnimation(true, false, false, false, 1, 0);
+    }
+    answerNavigator.SetWindow(window);
+    answerNavigator.Clear();
+    answerNavigator.Add(&stopButton);
+    answerNavigator.Add(&prevDayButton);
+    answerNavigator.Add(&nextDayButton);
+    if (rewardDue) answerNavigator.Add(&rewardStartButton);
+    ComputeRankings();
+    return 1;
+}
+
+void CResultScreen::LabelDay()
+{
+    dayLabel.SetText(profile->options.GetText(kTextDay) + L" " + std::to_wstring(shownDay + 1));
+    dayLabel.SetTextPosition(360 - dayLabel.textRect.width / 2, 15);
+}
+
+int CResultScreen::CorrectOn(int day, int gid) const
+{
+    const auto& forward = profile->stats.FwdCorrect();
+    const auto& backward = profile->stats.BwdCorrect();
+    const size_t d = static_cast<size_t>(day), g = static_cast<size_t>(gid);
+    int sum = 0;
+    for (size_t span = 0; span <= 9; ++span) sum += forward[d][g][span] + backward[d][g][span];
+    return sum;
+}
+
+void CResultScreen::ComputeRankings()
+{
+    if (shownDay < 0 || shownDay > kLastStoredDay) {
+        return;
+    }
+    correctRanking.clear();
+    improvementRanking.clear();
+    for (int gid = 1; gid <= 9; ++gid) {
+        const int correct = CorrectOn(shownDay, gid);
+        const int before = shownDay > 0 ? CorrectOn(shownDay - 1, gid) : 0;
+        correctRanking.emplace_back(gid, correct);
+        improvementRanking.emplace_back(gid, correct - before);
+    }
+    // Ascending and stable, then reversed: among equal values the higher game id comes first.
+    for (Ranking* ranking : {&correctRanking, &improvementRanking}) {
+        std::stable_sort(ranking->begin(), ranking->end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+        std::reverse(ranking->begin(), ranking->end());
+    }
+}
+
+int CResultScreen::Update()
+{
+    rewardStartButton.Animate();
+    return nextScreen;
+}
+
+void CResultScreen::DrawRanking(const Ranking& ranking, float iconX, float valueX)
+{
+    for (int i = 0; i < kRankedGames && i < static_cast<int>(ranking.size()); ++i) {
+        const auto [gid, value] = ranking[static_cast<size_t>(i)];
+        CSprite& icon = gameIcons[static_cast<size_t>(gid)];
+        const float y = (icon.height + 5) * static_cast<float>(i) + 110;
+        icon.DrawAt(iconX, y);
+        icon.SetText(std::to_wstring(value));
+        icon.DrawTextAt(valueX, y + icon.height / 2 - icon.textRect.height / 2 - 3);
+        if (i == 0) {
+            star.DrawAt(iconX - star.width + 2, y + icon.height / 2 - star.height / 2);
+        }
+    }
+}
+
+int CResultScreen::Draw()
+{
+    background.Draw();
+    stopButton.Draw();
+    if (rewardStartButton.visible) rewardStartButton.Draw();
+    for (CSprite* button : {&prevDayButton, &nextDayButton}) {
+        button->Draw();
+        DrawTooltipWhenHovered(*button);
+    }
+    correctTitle.DrawText();
+    DrawRanking(correctRanking, 190, 280);
+    if (shownDay > 0) {
+        improvementTitle.DrawText();
+        DrawRanking(improvementRanking, 420, 510);
+    }
+    for (int k = 0; k < ballsGranted; ++k) {
+        ballIcon.DrawAt(466 + 24.0f * static_cast<float>(k), 526 + 2.0f * static_cast<float>(k));
+    }
+    pointsValue.DrawText();
+    dayLabel.DrawText();
+    pointsLine.DrawText();
+    ballsLine.DrawText();
+    Present();
+    return 1;
+}
+
+int CResultScreen::OnMouseMove(platform::WParam, platform::LParam lParam)
+{
+    const int x = platform::PositionX(lParam), y = platform::PositionY(lParam);
+    bool hand = stopButton.HitTest(x, y);
+    if (rewardDue) hand = rewardStartButton.HitTest(x, y) || hand;
+    hand = prevDayButton.HitTest(x, y) || hand;
+    hand = nextDayButton.HitTest(x, y) || hand;
+    platform::Cursor().SetShape(hand ? platform::CursorShape::Hand : platform::CursorShape::Arrow);
+    return 1;
+}
+
+int CResultScreen::OnMouseDown(platform::WParam, platform::LParam lParam)
+{
+    const int x = platform::PositionX(lParam), y = platform::PositionY(lParam);
+    if (stopButton.Contains(x, y)) {
+        nextScreen = SCREEN_MENU;
+    }
+    if (rewardDue && rewardStartButton.Contains(x, y)) {
+        nextScreen = SCREEN_BREAKOUT;
+    }
+    const int before = shownDay;
+    if (prevDayButton.Contains(x, y)) shownDay -= 1;
+    if (nextDayButton.Contains(x, y)) shownDay += 1;
+    shownDay = std::min(std::clamp(shownDay, 0, kLastStoredDay), lastDay);
+    if (shownDay != before) {
+        clickSound.Play(0);
+        LabelDay();
+        ComputeRankings();
+    }
+    return 1;
+}
+
+int CResultScreen::OnKeyDown(int virtualKey, int, platform::LParam)
+{
+    if (virtualKey == vk::Space) {
+        answerNavigator.Next();
+    } else if (virtualKey == vk::Return) {
+        answerNavigator.Press();
+    } else if (virtualKey == vk::Escape) {
+        nextScreen = SCREEN_MENU;
+    }
+    return 1;
+}
