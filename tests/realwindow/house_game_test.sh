@@ -2,7 +2,7 @@
 # House in the real program under Xvfb, started with "window debug" and sent from the splash
 # straight to the game: the debug overlay names the sequence (the program writes the same
 # line to standard error), the test clicks those windows, then skips to the last round with
-# the debug key, plays it, and the game run ends in the profile file.
+# the debug key, plays it, and the game run ends in the profile file and in the day menu.
 set -u
 program=$1
 artifacts=$2/house
@@ -93,10 +93,17 @@ done
 sleep 1.5
 answer "$last"
 screenshot "$artifacts/last-round.png"
-# The end music, then the day menu, which this build does not have yet: the program ends.
-expect_exit "$pid" 0 "the game run ends and the program with it"
+# The end music, then the day menu.
+for attempt in $(seq 1 300); do
+    grep -q "^tavlora debug: GameOver:" "$log" && break
+    sleep 0.1
+done
 grep -q "^tavlora debug: GameOver:" "$log" && echo "ok: game over after the last round" ||
     fail "no game over"
+sleep 8
+screenshot "$artifacts/menu.png"
+kill -TERM "$pid"
+expect_exit "$pid" 0 "the program ends with 0 from the day menu"
 
 pro="$HOME/Documents/Tavlora/Guest.pro"
 plays=$(sed -n 65p "$pro" 2>/dev/null | tr -d '\r')

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The login screens in the real program under Xvfb: a new profile made by clicking and typing
-# its name and password, listed on the login screen, started, and its password given. The day
-# menu is not part of this build, so starting the profile ends the program.
+# its name and password, listed on the login screen, started, and its password given: the
+# day menu opens.
 set -u
 program=$1
 artifacts=$2/profiles
@@ -74,6 +74,14 @@ sleep 0.5
 kill -0 "$pid" 2>/dev/null && echo "ok: a wrong password keeps the screen" || fail "wrong password accepted"
 x xdotool type --delay 80 "2"
 x xdotool key Return
-expect_exit "$pid" 0 "the right password starts the profile (the program ends: no day menu yet)"
+sleep 1
+screenshot "$artifacts/menu.png"
+same_picture "$artifacts/menu.png" "$artifacts/password.png" &&
+    fail "the right password did not lead on to the day menu"
+x xdotool key Escape    # nothing played today: the day ends at once, back to the login
+sleep 0.8
+screenshot "$artifacts/login-again.png"
+x xdotool key Escape
+expect_exit "$pid" 0 "the day menu left for the login, and the login ends the program"
 
 [ "$FAILURES" -eq 0 ]
