@@ -24,6 +24,7 @@ constexpr int kLastStoredDay = 24;
 constexpr int kPointsPerBall = 120;
 constexpr float kIconSize = 75;
 constexpr int kRankedGames = 3;
+constexpr float kTitleSize = 18;
 
 // A text-only sprite whose text is centred in its box.
 void MakeLabel(CSprite& label, platform::CSurface* surface, float x, float y, float width,
@@ -92,9 +93,13 @@ int CResultScreen::Init(platform::CSurface* backSurface, platform::CSurface* win
         icon.SetTextColour(kBlack);
     }
 
-    // The titles and values are black on the light panels of the background.
-    MakeLabel(correctTitle, backGraphics, 155, 55, 190, 30, options.GetText(kTextMostCorrect));
-    MakeLabel(improvementTitle, backGraphics, 390, 55, 190, 30, options.GetText(kTextMostImproved));
+    // The titles and values are black on the light panels of the background; the titles are
+    // a little smaller than the other labels, so that they fit their 190-pixel boxes.
+    for (auto [title, x, text] : {std::tuple{&correctTitle, 155.0f, kTextMostCorrect},
+                                  std::tuple{&improvementTitle, 390.0f, kTextMostImproved}}) {
+        title->SetFont(kTitleSize, platform::FontStyleRegular);
+        MakeLabel(*title, backGraphics, x, 55, 190, 30, options.GetText(text));
+    }
     MakeLabel(pointsValue, backGraphics, 150, 470, 70, 55, std::to_wstring(profile->rewardPoints));
 
     lastDay = std::clamp(profile->MaxGameDays() - 1, 0, kLastStoredDay);
