@@ -478,21 +478,34 @@ TEST_F(Tables, BreakoutLevelsGrowAndUseEveryPickupEachWeek)
     }
 }
 
-// The level files name pictures and hit sounds that other tools make: each background and
-// brick picture loads, and each brick type has its track in the hit-sound list.
-// FIXME: check the backgrounds and brick pictures of every level here too once the reward
-// game's pictures are part of the data set.
-TEST_F(Tables, BreakoutBrickTypesHaveHitSounds)
+// The level files name pictures and hit sounds that other tools make: each background loads
+// and covers the screen, each brick picture loads, and each brick type has its track in the
+// hit-sound list. A picture that is missing leaves its sprite empty, and an empty brick is
+// never hit, so the level could not be cleared.
+TEST_F(Tables, BreakoutLevelsNamePicturesAndHitSoundsThatExist)
 {
     CFileList hitSounds;
     hitSounds.List(L"sfx\\breakout\\hit*.wav");
+    std::set<std::wstring> backgrounds;
     std::set<int> types;
     for (const std::vector<SLevel>& week : ReadWeeks()) {
         for (const SLevel& level : week) {
+            // The game puts the background line after the folder exactly as written.
+            backgrounds.insert(L"gfx\\breakout\\" + level.background);
             for (const SBrick& brick : level.bricks) types.insert(brick.type);
         }
     }
+    for (const std::wstring& path : backgrounds) {
+        const auto picture = platform::CPicture::Load(path);
+        EXPECT_FALSE(picture->IsEmpty()) << Shown(path) << " does not load";
+        // The background is drawn at its own size: a smaller one would leave part of the
+        // screen undrawn.
+        EXPECT_TRUE(picture->Width() >= 800 && picture->Height() >= 600)
+            << Shown(path) << " is " << picture->Width() << "x" << picture->Height();
+    }
     for (const int type : types) {
+        const auto picture = platform::CPicture::Load(BrickPicture(type));
+        EXPECT_FALSE(picture->IsEmpty()) << Shown(BrickPicture(type)) << " does not load";
         EXPECT_LT(type, hitSounds.Count()) << "brick type " << type << " has no hit sound";
     }
 }
