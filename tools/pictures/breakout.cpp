@@ -43,19 +43,6 @@ private:
     uint32_t state;
 };
 
-// A vertical gradient through several colours, as the current source.
-void Stops(cairo_t* cr, double y0, double y1,
-           std::initializer_list<std::pair<double, uint32_t>> stops)
-{
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y0, 0, y1);
-    for (const auto& [at, rgb] : stops) {
-        const SColour c = Hex(rgb);
-        cairo_pattern_add_color_stop_rgb(gradient, at, c.r, c.g, c.b);
-    }
-    cairo_set_source(cr, gradient);
-    cairo_pattern_destroy(gradient);
-}
-
 // A soft round light: colour at the centre fading to nothing at radius r.
 void Halo(cairo_t* cr, double x, double y, double r, SColour colour)
 {
@@ -66,15 +53,6 @@ void Halo(cairo_t* cr, double x, double y, double r, SColour colour)
     cairo_pattern_destroy(halo);
     cairo_new_path(cr);
     Circle(cr, x, y, r);
-    cairo_fill(cr);
-}
-
-// A four-pointed twinkle.
-void Twinkle(cairo_t* cr, double x, double y, double r, SColour colour)
-{
-    cairo_new_path(cr);
-    StarPath(cr, x, y, r, r * 0.28, 4);
-    SetColour(cr, colour);
     cairo_fill(cr);
 }
 

@@ -50,15 +50,6 @@ constexpr uint32_t kSkin = 0xf8cfa6;
 constexpr uint32_t kBoyHair = 0x7a4a26;
 constexpr uint32_t kGirlHair = 0xc4662f;
 
-const SShade& Shade(uint32_t rgb)
-{
-    // Each colour's shades computed once; the map keeps them in place as it grows.
-    static std::map<uint32_t, SShade> known;
-    auto found = known.find(rgb);
-    if (found == known.end()) found = known.emplace(rgb, ShadeOf(rgb)).first;
-    return found->second;
-}
-
 // --- The white signs of this screen's buttons, in the unit box of the pictograms. ---
 
 // A person with a plus beside the shoulder: a new profile.

@@ -44,28 +44,6 @@ constexpr double kH = kBodyH - 2 * kRim;  // 130
 
 enum EVariant { kAvailable = 0, kUnavailable = 1, kHovered = 2 };
 
-const SShade& Shade(uint32_t rgb)
-{
-    // Each colour's shades computed once; the map keeps them in place as it grows.
-    static std::map<uint32_t, SShade> known;
-    auto found = known.find(rgb);
-    if (found == known.end()) found = known.emplace(rgb, ShadeOf(rgb)).first;
-    return found->second;
-}
-
-// A vertical gradient through several colours, as the current source.
-void Stops(cairo_t* cr, double y0, double y1,
-           std::initializer_list<std::pair<double, uint32_t>> stops)
-{
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y0, 0, y1);
-    for (const auto& [at, rgb] : stops) {
-        const SColour c = Hex(rgb);
-        cairo_pattern_add_color_stop_rgb(gradient, at, c.r, c.g, c.b);
-    }
-    cairo_set_source(cr, gradient);
-    cairo_pattern_destroy(gradient);
-}
-
 void Fill(cairo_t* cr, const PathFn& path, SColour colour)
 {
     cairo_new_path(cr);
@@ -108,15 +86,6 @@ void GroundShadow(cairo_t* cr, double x, double y, double rx, double ry, double 
 {
     SoftShadow(
         cr, [=](cairo_t* g) { Ellipse(g, x, y, rx, ry); }, 0, 0, ry * 1.2, opacity);
-}
-
-// A four-pointed twinkle: a star in the sky, a sparkle of the reward.
-void Twinkle(cairo_t* cr, double x, double y, double r, SColour colour)
-{
-    cairo_new_path(cr);
-    StarPath(cr, x, y, r, r * 0.28, 4);
-    SetColour(cr, colour);
-    cairo_fill(cr);
 }
 
 // Draws with the given transform, so the landscape parts of scenery.h can be used small.

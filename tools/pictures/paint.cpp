@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace pictures {
@@ -351,6 +352,35 @@ void PillButton(cairo_t* cr, double x, double y, double w, double h, const SShad
     };
     ShadedSurface(cr, inside, shade, y + rim, y + h - rim, 0);
     Gloss(cr, inside, x + rim * 2, y + rim, w - rim * 4, (h - 2 * rim) * 0.55, 0.45);
+}
+
+const SShade& Shade(uint32_t rgb)
+{
+    // The map keeps its entries in place as it grows, so the references stay valid.
+    static std::map<uint32_t, SShade> known;
+    auto found = known.find(rgb);
+    if (found == known.end()) found = known.emplace(rgb, ShadeOf(rgb)).first;
+    return found->second;
+}
+
+void Stops(cairo_t* cr, double y0, double y1,
+           std::initializer_list<std::pair<double, uint32_t>> stops)
+{
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y0, 0, y1);
+    for (const auto& [at, rgb] : stops) {
+        const SColour c = Hex(rgb);
+        cairo_pattern_add_color_stop_rgb(gradient, at, c.r, c.g, c.b);
+    }
+    cairo_set_source(cr, gradient);
+    cairo_pattern_destroy(gradient);
+}
+
+void Twinkle(cairo_t* cr, double x, double y, double r, SColour colour)
+{
+    cairo_new_path(cr);
+    StarPath(cr, x, y, r, r * 0.28, 4);
+    SetColour(cr, colour);
+    cairo_fill(cr);
 }
 
 }  // namespace pictures

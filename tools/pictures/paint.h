@@ -27,6 +27,11 @@ struct SShade {
     SColour light, base, dark;
 };
 SShade ShadeOf(uint32_t rgb);
+// The shades of a colour, computed once per colour and kept for the whole run.
+const SShade& Shade(uint32_t rgb);
+// A vertical gradient through several colours (position 0..1, colour), as the current source.
+void Stops(cairo_t* cr, double y0, double y1,
+           std::initializer_list<std::pair<double, uint32_t>> stops);
 // A shade between two others (for the "lit" frame of a blinking button, for instance).
 SShade MixShade(const SShade& from, const SShade& to, double t);
 
@@ -59,6 +64,8 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Circle(cairo_t* cr, double cx, double cy, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points);
+// A small four-pointed twinkle of light, centred on (x, y).
+void Twinkle(cairo_t* cr, double x, double y, double r, SColour colour);
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
               double rotationDeg = -90);
 

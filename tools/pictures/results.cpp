@@ -35,15 +35,6 @@ constexpr uint32_t kFestive[] = {palette::kRed,   palette::kYellow, palette::kBl
                                  palette::kGreen, palette::kOrange, palette::kPurple,
                                  palette::kTeal,  palette::kPink};
 
-const SShade& Shade(uint32_t rgb)
-{
-    // Each colour's shades computed once; the map keeps them in place as it grows.
-    static std::map<uint32_t, SShade> known;
-    auto found = known.find(rgb);
-    if (found == known.end()) found = known.emplace(rgb, ShadeOf(rgb)).first;
-    return found->second;
-}
-
 // A small generator of its own, so the confetti falls in the same places on every machine.
 class CRandom {
 public:
@@ -58,15 +49,6 @@ public:
 private:
     uint32_t m_state;
 };
-
-// A four-pointed twinkle of light.
-void Twinkle(cairo_t* cr, double x, double y, double r, SColour colour)
-{
-    cairo_new_path(cr);
-    StarPath(cr, x, y, r, r * 0.28, 4);
-    SetColour(cr, colour);
-    cairo_fill(cr);
-}
 
 // A twinkle in a soft golden glow.
 void Sparkle(cairo_t* cr, double x, double y, double r)
