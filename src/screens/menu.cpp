@@ -217,10 +217,10 @@ int CMenu::OnKeyDown(int virtualKey, int, platform::LParam)
         return 1;
     }
     switch (virtualKey) {
-        case vk::F1 + 1:
+        case vk::F2:
             nextScreen = SCREEN_BREAKOUT;
             break;
-        case vk::F1 + 2:
+        case vk::F3:
             nextScreen = SCREEN_RESULTS;
             break;
         case vk::LetterA + ('I' - 'A'):

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/breakout.h"
 #include "games/house.h"
 #include "screens/enter_password.h"
 #include "screens/login.h"
@@ -31,7 +32,7 @@ constexpr std::array<CScreenRegistry::SEntry, 19> kScreens = {{
     {SCREEN_EGYPT, "CEgypt", L"egypt", nullptr},
     {SCREEN_SHOP, "CShop", L"shop", nullptr},
     {SCREEN_SAFARI, "CSafari", L"safari", nullptr},
-    {SCREEN_BREAKOUT, "CBreakOut", L"breakout", nullptr},
+    {SCREEN_BREAKOUT, "CBreakOut", L"breakout", Make<CBreakOut>},
     {SCREEN_LOGIN, "CLogin", L"login", Make<CLogin>},
     {SCREEN_NEWPROFILE, "CNewProfile", L"newprofile", Make<CNewProfile>},
     {SCREEN_ENTERPASSWORD, "CEnterPassword", L"enterpassword", Make<CEnterPassword>},
