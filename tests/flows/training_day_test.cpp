@@ -1,12 +1,15 @@
 // A training day as the shell runs it: screens made by the registry, each driven until it asks
 // for the next one. The child logs in, plays House from the day menu, comes back to the menu
-// and on the next calendar day finds House due again.
+// and on the next calendar day finds House due again; with the day's games done, the reward
+// box leads through the result screen to the reward game and back to the menu.
 #include <gtest/gtest.h>
 
+#include "games/breakout.h"
 #include "games/game_fixture.h"
 #include "platform/key_map.h"
 #include "screens/login.h"
 #include "screens/menu.h"
+#include "screens/result_screen.h"
 #include "shell/globals.h"
 #include "shell/screen_registry.h"
 
@@ -51,6 +54,24 @@ protected:
         EXPECT_EQ(player->Frame(), SCREEN_MENU);
         return dynamic_cast<CMenu&>(Enter(SCREEN_MENU));
     }
+    // House from the menu to the end of its game run, right and wrong by turns; answers the
+    // number of right clicks.
+    int PlayHouse(CMenu& menu)
+    {
+        player->ClickCentre(menu.GameButton(SCREEN_HOUSE));
+        EXPECT_EQ(player->Frame(), SCREEN_HOUSE);
+        CGameBase& house = Enter(SCREEN_HOUSE);
+        for (int round = 1; house.CurrentTrialState() != CGameBase::GameOver; ++round) {
+            EXPECT_LE(round, profile->roundsPerDay);
+            if (round > profile->roundsPerDay || !player->PlayTrial(round % 2 == 1)) return 0;
+        }
+        EXPECT_EQ(player->RunUntilLeft(), SCREEN_MENU);
+        int clicksRight = 0;
+        for (size_t trial = 0; trial < player->presented.size(); trial += 2) {
+            clicksRight += static_cast<int>(player->presented[trial].size());
+        }
+        return clicksRight;
+    }
     char HouseFrame(CMenu& menu)
     {
         menu.Draw();
@@ -65,20 +86,9 @@ TEST_F(TrainingDay, HouseIsPlayedOncePerDayAndDueAgainTheNextDay)
     CMenu& menu = LogIn();
     EXPECT_EQ(profile->CurrentDay(), 1);
     EXPECT_EQ(HouseFrame(menu), 'a');
-    player->ClickCentre(menu.GameButton(SCREEN_HOUSE));
-    ASSERT_EQ(player->Frame(), SCREEN_HOUSE);
-
-    CGameBase& house = Enter(SCREEN_HOUSE);
-    // Right and wrong by turns, round after round, up to the end of the game run.
-    for (int round = 1; house.CurrentTrialState() != CGameBase::GameOver; ++round) {
-        ASSERT_LE(round, profile->roundsPerDay);
-        ASSERT_TRUE(player->PlayTrial(round % 2 == 1));
-    }
-    ASSERT_EQ(player->RunUntilLeft(), SCREEN_MENU);
-    int clicksRight = 0;
-    for (size_t trial = 0; trial < player->presented.size(); trial += 2) {
-        clicksRight += static_cast<int>(player->presented[trial].size());
-    }
+    EXPECT_FALSE(menu.RewardShown()) << "eight more games are due";
+    const int clicksRight = PlayHouse(menu);
+    ASSERT_GT(clicksRight, 0);
 
     CMenu& after = dynamic_cast<CMenu&>(Enter(SCREEN_MENU));
     EXPECT_EQ(HouseFrame(after), 'b') << "played today";
@@ -107,6 +117,62 @@ TEST_F(TrainingDay, HouseIsPlayedOncePerDayAndDueAgainTheNextDay)
     CMenu& nextDay = LogIn();
     EXPECT_EQ(profile->CurrentDay(), 2);
     EXPECT_EQ(HouseFrame(nextDay), 'a');
+}
+
+TEST_F(TrainingDay, TheDaysGamesDoneTheRewardBoxLeadsToTheRewardGameAndBack)
+{
+    WriteBreakoutFiles();
+    WriteLevel(1, 1, BrickRow(10));
+    for (int gid = 1; gid <= 9; ++gid) profile->options.gameEnabled[gid] = gid == SCREEN_HOUSE;
+    ASSERT_TRUE(profile->Save(true, true, true));
+    const int points = PlayHouse(LogIn());
+    ASSERT_GT(points, 0);
+    ASSERT_LE(points, CBreakOut::kPointsPerBall) << "one ball";
+
+    auto& menu = dynamic_cast<CMenu&>(Enter(SCREEN_MENU));
+    ASSERT_TRUE(menu.RewardShown());
+    player->ClickCentre(menu.RewardBox());
+    ASSERT_EQ(player->Frame(), SCREEN_RESULTS);
+    auto& results = dynamic_cast<CResultScreen&>(Enter(SCREEN_RESULTS));
+    EXPECT_EQ(results.BallsGranted(), 1);
+    ASSERT_TRUE(results.RewardOffered());
+    player->ClickCentre(results.RewardStartButton());
+    ASSERT_EQ(player->Frame(), SCREEN_BREAKOUT);
+
+    auto& breakout = dynamic_cast<CBreakOut&>(Enter(SCREEN_BREAKOUT));
+    EXPECT_EQ(breakout.Lives(), 1);
+    player->Click(400, 300);
+    ASSERT_EQ(breakout.CurrentTrialState(), CBreakOut::Playing);
+    // The scripted pad keeps the ball in play for twenty seconds, then stays away from it.
+    const uint64_t playUntil = services.clock.micros + 20'000'000;
+    const bool over = player->RunUntil(
+        [&] {
+            const CSprite& ball = *breakout.Balls().front();
+            const bool keep = services.clock.micros < playUntil;
+            player->MoveTo(
+                keep ? static_cast<int>(ball.CentreX()) : (ball.CentreX() < 400 ? 750 : 50), 300);
+            return breakout.CurrentTrialState() == CBreakOut::GameOverTable;
+        },
+        60);
+    ASSERT_TRUE(over);
+    const int score = breakout.Score();
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(breakout.HighScoreRows().front(), std::pair(0, score)) << "today's entry";
+    breakout.Draw();
+    player->Click(400, 300);
+    ASSERT_EQ(player->Frame(), SCREEN_MENU);
+
+    auto& back = dynamic_cast<CMenu&>(Enter(SCREEN_MENU));
+    EXPECT_FALSE(back.RewardShown()) << "played today";
+    const CProfile stored = [] {
+        CProfile p;
+        p.name = L"Kim";
+        p.Load(true, false, true);
+        return p;
+    }();
+    EXPECT_EQ(stored.rewardDate, CProfile::TodayText());
+    EXPECT_EQ(stored.dayRewardScore[0], score);
+    EXPECT_EQ(stored.rewardPoints, 0) << "the ball was bought";
 }
 
 }  // namespace

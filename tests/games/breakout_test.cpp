@@ -22,21 +22,8 @@ constexpr wchar_t kLostGame[] = L"sfx\\breakout\\lostgame.wav";
 constexpr int kBallSize = 20;
 constexpr float kBrickWidth = 64, kBrickHeight = 24;
 
-// One brick record of a level file: type, pick-up kind, x, y.
-struct SBrickLine {
-    int type = 0, pickupKind = 0, x = 0, y = 0;
-};
-
-// A row of bricks at the top, as the real levels start.
-std::vector<SBrickLine> Row(int count, int y = 70)
-{
-    std::vector<SBrickLine> row;
-    for (int k = 0; k < count; ++k) row.push_back({k % 4, 0, 28 + 68 * k, y});
-    return row;
-}
-
-// The reward game on the game folder with pictures of the real sizes (ball 20 x 20, pads 100,
-// 150 and 60 x 16, bricks 64 x 24) and its sounds. Kim has played House on training day 3.
+// The reward game on the game folder with its pictures and sounds. Kim has played House on
+// training day 3.
 class BreakOut : public GameFolder {
 protected:
     void SetUp() override
@@ -44,53 +31,15 @@ protected:
         GameFolder::SetUp();
         g_debugMode = 0;
         g_fullFrameRate = 0;
-        for (int f = 0; f < 2; ++f) {
-            WritePicture(L"gfx\\breakout\\ball0" + std::to_wstring(f) + L".png", kBallSize,
-                         kBallSize, 0xffe04020u + static_cast<uint32_t>(f));
-        }
-        WritePicture(L"gfx\\breakout\\padnormal.png", 100, 16, 0xff3a8dde);
-        WritePicture(L"gfx\\breakout\\padlarge.png", 150, 16, 0xff3a8dde);
-        WritePicture(L"gfx\\breakout\\padsmall.png", 60, 16, 0xff3a8dde);
-        for (int t = 0; t < 4; ++t) {
-            WritePicture(L"gfx\\breakout\\brick" + std::to_wstring(t) + L".jpg", 64, 24,
-                         0xffffc000u + static_cast<uint32_t>(t));
-        }
-        for (int k = 0; k <= 6; ++k) {
-            WritePicture(L"gfx\\breakout\\glyph" + std::to_wstring(k) + L".png", 28, 28,
-                         0xff40c040u + static_cast<uint32_t>(k));
-        }
-        WritePicture(L"gfx\\breakout\\scoreframe.png", 140, 40, 0xfffff8e7);
-        WritePicture(L"gfx\\breakout\\lowborder.png", 800, 50, 0xff203040);
-        WritePicture(L"gfx\\breakout\\highscorebg.jpg", 800, 600, 0xfffff8e7);
-        WritePicture(L"gfx\\breakout\\musicbtn0.png", 40, 40, 0xff808080);
-        WritePicture(L"gfx\\breakout\\musicbtn1.png", 40, 40, 0xff20a0a0);
-        WritePicture(L"gfx\\breakout\\background1.jpg", 800, 600, 0xff101830);
-        for (const char* sound : {"music.mp3", "pad.wav", "wall.wav", "pickup.wav", "lostball.wav",
-                                  "lostgame.wav", "hit0.wav", "hit1.wav", "hit2.wav", "hit3.wav"}) {
-            folder.Write(std::string("sfx/breakout/") + sound, "");
-        }
-        folder.Write("sfx/intro/breakout.mp3", "");
+        WriteBreakoutFiles();
         profile->gameDays[SCREEN_HOUSE] = 3;
-        WriteLevel(1, 1, Row(10));
+        WriteLevel(1, 1, BrickRow(10));
     }
     void TearDown() override
     {
         GameFolder::TearDown();
         g_debugMode = 0;
         g_fullFrameRate = 0;
-    }
-
-    void WriteLevel(int week, int level, const std::vector<SBrickLine>& bricks,
-                    const std::string& background = "background1.jpg")
-    {
-        std::string text = background + "\r\n";
-        for (const SBrickLine& b : bricks) {
-            for (int value : {b.type, b.pickupKind, b.x, b.y})
-                text += std::to_string(value) + "\r\n";
-        }
-        folder.Write("data/breakout/week" + std::to_string(week) + "/" + (level < 10 ? "0" : "") +
-                         std::to_string(level) + ".bro",
-                     text);
     }
 
     CBreakOut& StartGame(int rewardPoints = 0)
@@ -325,7 +274,7 @@ TEST_P(BreakOutPickup, FallsFromTheBrickAndWorksWhenThePadCatchesIt)
 {
     const int kind = GetParam().kind;
     WriteLevel(1, 1, {{0, kind, 300, 200}, {0, 0, 600, 200}});
-    WriteLevel(1, 2, Row(3));
+    WriteLevel(1, 2, BrickRow(3));
     g_debugMode = 1;
     CBreakOut& breakout = StartGame();
     Launch(breakout);
@@ -415,7 +364,7 @@ TEST_F(BreakOut, TwoBallsInPlayLosingOneKeepsPlayingLosingBothCostsALife)
 TEST_F(BreakOut, PassThroughStaysWithTheBallAfterALostLifeUntilTheNextLevel)
 {
     WriteLevel(1, 1, {{0, 6, 300, 200}, {0, 0, 600, 200}, {0, 0, 100, 300}});
-    WriteLevel(1, 2, Row(3));
+    WriteLevel(1, 2, BrickRow(3));
     g_debugMode = 1;
     CBreakOut& breakout = StartGame(200);
     Launch(breakout);
@@ -504,7 +453,7 @@ TEST_F(BreakOut, TheStopButtonAsksOnlyWithTheBallOnThePad)
 
 TEST_F(BreakOut, DebugKeysWorkOnlyWithTheDebugOption)
 {
-    WriteLevel(1, 2, Row(2));
+    WriteLevel(1, 2, BrickRow(2));
     for (int debug : {0, 1}) {
         g_debugMode = debug;
         CBreakOut& breakout = StartGame();
@@ -526,7 +475,7 @@ TEST_F(BreakOut, DebugKeysWorkOnlyWithTheDebugOption)
 
 TEST_F(BreakOut, LevelsNineAndTenHaveTwoDigitFilesAndTheWeekWrapsToLevelOne)
 {
-    for (int level = 1; level <= 10; ++level) WriteLevel(1, level, Row(level));
+    for (int level = 1; level <= 10; ++level) WriteLevel(1, level, BrickRow(level));
     g_debugMode = 1;
     CBreakOut& breakout = StartGame();
     for (int level = 2; level <= 11; ++level) {
@@ -541,7 +490,7 @@ TEST_F(BreakOut, LevelsNineAndTenHaveTwoDigitFilesAndTheWeekWrapsToLevelOne)
 TEST_F(BreakOut, ClearingTheLastLevelOfWeekThreeStartsItOver)
 {
     profile->gameDays[SCREEN_HOUSE] = 12;
-    for (int level = 1; level <= 4; ++level) WriteLevel(3, level, Row(level));
+    for (int level = 1; level <= 4; ++level) WriteLevel(3, level, BrickRow(level));
     g_debugMode = 1;
     CBreakOut& breakout = StartGame();
     EXPECT_EQ(breakout.LevelFolder(), L"data\\breakout\\week3\\");
