@@ -203,10 +203,12 @@ bool CBreakOut::LoadLevel()
             L"Level missing: " + path, profile ? profile->options.GetText(kTextCaption) : L"",
             platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::None);
         nextScreen = SCREEN_MENU;
-        levelMissing = 1;
+        // Without a first level the game never started: nothing is spent.
+        levelMissing = levelsLoaded == 0 ? 1 : 0;
         return false;
     }
 
+    levelsLoaded += 1;
     background.Release();
     background.AddFrame(file->BackgroundPath(), backGraphics, true, 0);
     background.SetPosition(0, 0);

@@ -111,7 +111,9 @@ private:
     float speed = 100;
     int musicOn = 1;
     int savedFullFrameRate = 0;
-    // Level 1 of the week could not be loaded: the game never started, so nothing is spent.
+    // Level 1 of the week could not be loaded before any other: the game never started, so
+    // nothing is spent and the reward game is still due.
     int levelMissing = 0;
+    int levelsLoaded = 0;
     int pointsBefore = 0;
 };
