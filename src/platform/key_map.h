@@ -10,7 +10,8 @@ constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 1
               Escape = 27, Space = 32, Prior = 33, Next = 34, End = 35, Home = 36, Left = 37,
               Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, Digit0 = 48, LetterA = 65,
               Numpad0 = 96, Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111,
-              F1 = 112, F2 = 113, F3 = 114, OemPlus = 187, OemComma = 188, OemMinus = 189, OemPeriod = 190;
+              F1 = 112, F2 = 113, F3 = 114, OemPlus = 187, OemComma = 188, OemMinus = 189,
+              OemPeriod = 190;
 }  // namespace vk
 
 // The virtual-key code for an SDL key, or 0 for a key the program has no code for.
