@@ -254,6 +254,11 @@ void CGameBase::LoadInterface()
     correctMarker.StartAnimation(true, false, false, false, 1, 0);
     correctMarker.visible = 0;
 
+    InitTooltip(surface);
+}
+
+void CGameBase::InitTooltip(platform::CSurface* surface)
+{
     tooltip.SetTarget(surface);
     tooltip.SetTooltip(L"", 12);
     tooltip.visible = 0;
@@ -315,9 +320,11 @@ void CGameBase::DrawInterface()
 
 bool CGameBase::ConfirmQuit()
 {
-    if (trialState != Idle) {
-        return false;
-    }
+    return trialState == Idle && AskToQuit();
+}
+
+bool CGameBase::AskToQuit()
+{
     const std::wstring question = profile ? profile->options.GetText(kTextQuitQuestion) : L"";
     const std::wstring caption = profile ? profile->options.GetText(kTextCaption) : L"";
     return platform::MessageBox().Show(question, caption, platform::MessageBoxButtons::YesNo,

@@ -96,10 +96,14 @@ protected:
 
     // The game interface.
     void LoadInterface();
+    // The tooltip box: size 12, empty and hidden until the pointer is over its object.
+    void InitTooltip(platform::CSurface* surface);
     void SetupStartNavigator();
     void DrawInterface();
     void PlaceRoundLeds();
+    // The quit question (text 89): asked only in Idle; AskToQuit asks in any state.
     bool ConfirmQuit();
+    bool AskToQuit();
     bool ClickAllowed();
     // The click handling every game shares, in its order: the click guard, the stop button,
     // the start button, then the game's judging (answerClick, only in Answering), then the

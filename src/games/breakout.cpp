@@ -16,7 +16,6 @@ namespace vk = platform::vk;
 
 constexpr platform::Argb kBlack = 0xff000000;
 constexpr unsigned int kTextCaption = 0;
-constexpr unsigned int kTextQuitQuestion = 89;
 constexpr unsigned int kTextPlace = 92;
 constexpr unsigned int kTextScore = 93;
 constexpr unsigned int kTextDay = 94;
@@ -66,7 +65,9 @@ CBreakOut::~CBreakOut()
     platform::Cursor().SetShape(platform::CursorShape::Wait);
     music.StopAll();
     if (profile) {
-        if (levelMissing) {
+        if (levelsLoaded == 0) {
+            // Without a first level the game never started: nothing is spent and the reward
+            // game is still due.
             profile->rewardPoints = pointsBefore;
         } else {
             profile->rewardDate = CProfile::TodayText();
@@ -122,9 +123,7 @@ int CBreakOut::Init(platform::CSurface* backSurface, platform::CSurface* windowS
     musicButton.SetPosition(790 - musicButton.width, lowBorder.CentreY() - musicButton.height / 2);
     musicButton.SetFrame(static_cast<unsigned int>(musicOn));
 
-    tooltip.SetTarget(backGraphics);
-    tooltip.SetTooltip(L"", 12);
-    tooltip.visible = 0;
+    InitTooltip(backGraphics);
 
     LoadSounds(L"breakout");
     music.Open(L"sfx\\breakout\\music.mp3");
@@ -203,8 +202,6 @@ bool CBreakOut::LoadLevel()
             L"Level missing: " + path, profile ? profile->options.GetText(kTextCaption) : L"",
             platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::None);
         nextScreen = SCREEN_MENU;
-        // Without a first level the game never started: nothing is spent.
-        levelMissing = levelsLoaded == 0 ? 1 : 0;
         return false;
     }
 
@@ -216,10 +213,7 @@ bool CBreakOut::LoadLevel()
     bricks.clear();
     pickups.clear();
 
-    auto ball = std::make_unique<SBall>();
-    ball->ShareFrames(ballTemplate);
-    ball->Freeze();  // a ball's flight is stepped by MoveBall
-    balls.push_back(std::move(ball));
+    balls.push_back(NewBall());
 
     for (const SBreakoutBrick& record : file->bricks) {
         auto brick = std::make_unique<SBrick>();
@@ -230,6 +224,14 @@ bool CBreakOut::LoadLevel()
         bricks.push_back(std::move(brick));
     }
     return true;
+}
+
+std::unique_ptr<CBreakOut::SBall> CBreakOut::NewBall() const
+{
+    auto ball = std::make_unique<SBall>();
+    ball->ShareFrames(ballTemplate);
+    ball->Freeze();  // a ball's flight is stepped by MoveBall
+    return ball;
 }
 
 void CBreakOut::PlaceBallsOnPad()
@@ -316,9 +318,7 @@ void CBreakOut::CollectPickups()
                 break;
             }
             case 5: {
-                auto ball = std::make_unique<SBall>();
-                ball->ShareFrames(ballTemplate);
-                ball->Freeze();
+                auto ball = NewBall();
                 ball->SetPosition(pickup->x + 1, pad.y - ball->height - 1);
                 ball->SetVelocity(speed, -2 * speed);
                 balls.push_back(std::move(ball));
@@ -490,12 +490,7 @@ int CBreakOut::OnKeyDown(int virtualKey, int, platform::LParam)
 {
     if (virtualKey == vk::Escape) {
         ShowCursorState(1);
-        const COptions* options = profile ? &profile->options : nullptr;
-        const auto answer = platform::MessageBox().Show(
-            options ? options->GetText(kTextQuitQuestion) : L"",
-            options ? options->GetText(kTextCaption) : L"", platform::MessageBoxButtons::YesNo,
-            platform::MessageBoxIcon::Question);
-        if (answer == platform::MessageBoxAnswer::Yes) {
+        if (AskToQuit()) {
             nextScreen = SCREEN_MENU;
         }
         ResyncMotion();

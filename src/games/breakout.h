@@ -81,6 +81,8 @@ private:
     void HitBrick(SBall& ball, SBrick& brick, const platform::SRect& overlap);
     void DrawHighScores();
     void PlaceBallsOnPad();
+    // A copy of the ball template.
+    std::unique_ptr<SBall> NewBall() const;
     // After a message box: the time it was open does not move anything.
     void ResyncMotion();
 
@@ -111,9 +113,7 @@ private:
     float speed = 100;
     int musicOn = 1;
     int savedFullFrameRate = 0;
-    // Level 1 of the week could not be loaded before any other: the game never started, so
-    // nothing is spent and the reward game is still due.
-    int levelMissing = 0;
+    // Levels loaded so far; none when the first could not be read, and the game never ran.
     int levelsLoaded = 0;
     int pointsBefore = 0;
 };
