@@ -569,6 +569,50 @@ void CSurface::DrawRectangle(const CPen& pen, float x, float y, float width, flo
     cairo_stroke(cr);
 }
 
+namespace {
+
+void RoundedRectanglePath(cairo_t* cr, double x, double y, double width, double height,
+                          double radius)
+{
+    radius = std::clamp(radius, 0.0, std::min(width, height) / 2);
+    cairo_new_path(cr);
+    cairo_arc(cr, x + width - radius, y + radius, radius, -kPi / 2, 0);
+    cairo_arc(cr, x + width - radius, y + height - radius, radius, 0, kPi / 2);
+    cairo_arc(cr, x + radius, y + height - radius, radius, kPi / 2, kPi);
+    cairo_arc(cr, x + radius, y + radius, radius, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+}
+
+bool Drawable(const SRectF& r, float radius)
+{
+    return Finite(r.x, r.y, r.width, r.height) && std::isfinite(radius) && r.width > 0 &&
+           r.height > 0;
+}
+
+}  // namespace
+
+void CSurface::FillRoundedRectangle(const CBrush& brush, const SRectF& r, float radius)
+{
+    cairo_t* cr = Drawable(r, radius) ? Ready() : nullptr;
+    if (!cr) {
+        return;
+    }
+    SetSourceColour(cr, brush.Colour());
+    RoundedRectanglePath(cr, r.x, r.y, r.width, r.height, radius);
+    cairo_fill(cr);
+}
+
+void CSurface::DrawRoundedRectangle(const CPen& pen, const SRectF& r, float radius)
+{
+    cairo_t* cr = Drawable(r, radius) ? Ready() : nullptr;
+    if (!cr) {
+        return;
+    }
+    SetPen(cr, pen);
+    RoundedRectanglePath(cr, r.x + kStrokeOffset, r.y + kStrokeOffset, r.width, r.height, radius);
+    cairo_stroke(cr);
+}
+
 void CSurface::DrawEllipse(const CPen& pen, float x, float y, float width, float height)
 {
     if (!Finite(x, y, width, height) || width <= 0 || height <= 0) {

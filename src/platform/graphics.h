@@ -227,6 +227,9 @@ public:
     void Clear(Argb colour);
     void FillRectangle(const CBrush& brush, float x, float y, float width, float height);
     void DrawRectangle(const CPen& pen, float x, float y, float width, float height);
+    // A rectangle with corners rounded to the radius (clamped to half the shorter side).
+    void FillRoundedRectangle(const CBrush& brush, const SRectF& rectangle, float radius);
+    void DrawRoundedRectangle(const CPen& pen, const SRectF& rectangle, float radius);
     // The ellipse inscribed in the rectangle.
     void DrawEllipse(const CPen& pen, float x, float y, float width, float height);
     void DrawLine(const CPen& pen, float x1, float y1, float x2, float y2);

@@ -8,8 +8,7 @@ enum class MessageBoxButtons { Ok, YesNo };
 enum class MessageBoxIcon { None, Information, Question, Warning, Error };
 enum class MessageBoxAnswer { Ok, Yes, No };
 
-// Modal message boxes owned by the main window. Yes/no questions default to "no": Enter and
-// Escape both answer with the default button.
+// Modal message boxes owned by the main window. Yes/no questions default to "no".
 class IMessageBox {
 public:
     virtual ~IMessageBox() = default;
@@ -17,25 +16,12 @@ public:
                                   MessageBoxButtons buttons, MessageBoxIcon icon) = 0;
 };
 
-// The answer without asking: "no" for questions, "ok" otherwise (headless runs).
-class CDefaultMessageBox : public IMessageBox {
+// Before the program has a frame to draw a box in: the message goes to standard error and the
+// default answer is given, "no" for questions and "OK" otherwise.
+class CConsoleMessageBox : public IMessageBox {
 public:
-    MessageBoxAnswer Show(const std::wstring&, const std::wstring&, MessageBoxButtons buttons,
-                          MessageBoxIcon) override
-    {
-        return buttons == MessageBoxButtons::YesNo ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
-    }
-};
-
-// SDL_ShowMessageBox, parented to the program's window when one is given.
-class CSdlMessageBox : public IMessageBox {
-public:
-    explicit CSdlMessageBox(void* sdlWindow) : window(sdlWindow) {}
     MessageBoxAnswer Show(const std::wstring& text, const std::wstring& caption,
                           MessageBoxButtons buttons, MessageBoxIcon icon) override;
-
-private:
-    void* window;
 };
 
 }  // namespace platform

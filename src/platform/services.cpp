@@ -9,7 +9,7 @@ SServices& DefaultServices()
     static CSystemClock clock;
     static CRandom random;
     static CCounterCursor cursor;
-    static CDefaultMessageBox messageBox;
+    static CConsoleMessageBox messageBox;
     static CPosixFileOps files;
     // Silent: sounds are heard only once the shell installs the interpreter over the device.
     static CMixerMediaCommands media(CMixerMediaCommands::Output::Silent);

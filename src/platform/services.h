@@ -24,8 +24,8 @@ struct SServices {
 };
 
 // The current services. Before anything is installed these are real defaults: the system
-// clock, a generator seeded with 1, and a cursor and message box that do nothing, the POSIX
-// file calls, and the desktop's file chooser.
+// clock, a generator seeded with 1, a cursor that does nothing, a message box that writes to
+// standard error and answers the default, the POSIX file calls, and the desktop's file chooser.
 SServices& Services();
 
 inline IClock& Clock()

@@ -8,9 +8,9 @@
 #include <memory>
 #include <optional>
 
+#include "media/frame_message_box.h"
 #include "platform/graphics.h"
 #include "platform/media_commands.h"
-#include "platform/message_box.h"
 #include "platform/sdl_display.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
@@ -23,6 +23,13 @@
 #include "shell/window_procedure.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+// The words on the buttons of questions and notices.
+constexpr unsigned int kTextYes = 102;
+constexpr unsigned int kTextNo = 103;
+constexpr unsigned int kTextOk = 104;
+}  // namespace
 
 std::string FindDataFolder(const std::string& executablePath)
 {
@@ -75,12 +82,10 @@ int RunTavlora(std::wstring_view commandLine)
     SetQuitQueue(display.get());
     g_mainWindow = display->MainWindow();
     g_backWindow = display->BackWindow();
-    platform::CSdlMessageBox messageBox(display->Native());
     // Sounds play on the audio device; without one they stay silent but keep their lengths.
     auto media = std::make_unique<platform::CMixerMediaCommands>();
     std::optional<platform::CScopedServices> services;
-    services.emplace(platform::SServices{
-        .cursor = &display->Cursor(), .messageBox = &messageBox, .media = media.get()});
+    services.emplace(platform::SServices{.cursor = &display->Cursor(), .media = media.get()});
     platform::Cursor().SetShape(platform::CursorShape::Wait);
 
     // Options, the profile with its language texts, the random seed.
@@ -98,6 +103,28 @@ int RunTavlora(std::wstring_view commandLine)
     backSurface->SetTextRenderingGridFit();
     const SScreenContext context{backSurface.get(), windowSurface.get(), backBitmap.get(),
                                  profile.get()};
+
+    // Questions and notices are drawn in the frame, with the buttons in the profile's language.
+    CFrameMessageBox messageBox({.queue = display.get(),
+                                 .mainWindow = display->MainWindow(),
+                                 .backBitmap = backBitmap.get(),
+                                 .backSurface = backSurface.get(),
+                                 .windowSurface = windowSurface.get(),
+                                 .procedure = WindowProcedure,
+                                 .framePeriodMs = framePeriodMs},
+                                [&profile](platform::MessageBoxAnswer answer) {
+                                    switch (answer) {
+                                        case platform::MessageBoxAnswer::Yes:
+                                            return profile->options.GetText(kTextYes);
+                                        case platform::MessageBoxAnswer::No:
+                                            return profile->options.GetText(kTextNo);
+                                        case platform::MessageBoxAnswer::Ok:
+                                            break;
+                                    }
+                                    return profile->options.GetText(kTextOk);
+                                });
+    std::optional<platform::CScopedServices> drawnBoxes;
+    drawnBoxes.emplace(platform::SServices{.messageBox = &messageBox});
 
     // The first screen, made directly rather than by the registry.
     auto splash = std::make_unique<CSplash>();
@@ -140,6 +167,7 @@ int RunTavlora(std::wstring_view commandLine)
 
     // Shutdown, in reverse order.
     g_currentScreen.reset();
+    drawnBoxes.reset();
     backSurface.reset();
     windowSurface.reset();
     backBitmap.reset();

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCitedTexts = 102;  // texts 0..101
+constexpr int kCitedTexts = 105;  // texts 0..104
 
 class DataSet : public InDataFolder {
 protected:

@@ -65,7 +65,7 @@ screenshot "$artifacts/spare-ball.png"
     echo "ok: F1 added a spare ball" || fail "no spare ball after F1"
 
 x xdotool key Escape
-answer_message_box no || fail "no question on Escape"
+answer_question no "$artifacts/question.png" || fail "no question on Escape"
 sleep 0.3
 kill -0 "$pid" 2>/dev/null && echo "ok: answered no, the game goes on" || fail "the program ended"
 

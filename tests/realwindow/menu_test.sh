@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The day menu in the real program under Xvfb: after the login the menu shows the nine games;
 # House started from it, stopped with the stop button and its question answered no and then
-# yes; back in the menu House is played for today.
+# yes (the question drawn in the frame, answered by clicks); back in the menu House is played
+# for today. Escape ends the day after its question.
 set -u
 program=$1
 artifacts=$2/menu
@@ -42,13 +43,11 @@ screenshot "$artifacts/house.png"
     echo "ok: House opened from the menu" || fail "House did not open"
 
 click_frame 40 40                                 # stop
-sleep 0.5
-screenshot "$artifacts/question.png"
-answer_message_box no || fail "no question"
+answer_question no "$artifacts/question.png" || fail "no question"
 sleep 0.5
 kill -0 "$pid" 2>/dev/null && echo "ok: answered no, House goes on" || fail "the program ended"
 click_frame 40 40
-answer_message_box yes || fail "no question the second time"
+answer_question yes "$artifacts/question-again.png" || fail "no question the second time"
 sleep 1
 screenshot "$artifacts/menu-after.png"
 after=$(pixel "$artifacts/menu-after.png" $((ox + 300 + 85)) $((oy + 30 + 82)))
@@ -58,7 +57,7 @@ pro="$HOME/Documents/Tavlora/Guest.pro"
 [ "$(sed -n 65p "$pro" | tr -d '\r')" = 1 ] && echo "ok: the stopped run counts as played" ||
     fail "House plays in $pro: $(sed -n 65p "$pro")"
 x xdotool key Escape    # House is ahead of the other games: the question, answered yes
-answer_message_box yes || fail "no question on ending the day"
+answer_question yes "$artifacts/end-day.png" || fail "no question on ending the day"
 sleep 0.5
 x xdotool key Escape    # the login screen: the program ends
 expect_exit "$pid" 0 "the day ended, then the program"

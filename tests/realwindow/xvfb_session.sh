@@ -16,7 +16,9 @@ start_xvfb() {  # start_xvfb WIDTHxHEIGHT
         display=$((200 + RANDOM % 700))
         [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
     done
-    Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    # Only the server's built-in fonts: nothing of the program may need the X core fonts, which
+    # a fresh machine does not have.
+    Xvfb ":$display" -screen 0 "${size}x24" -fp built-ins -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$display"
     for attempt in $(seq 1 200); do
@@ -67,26 +69,42 @@ expect_pixel() {  # expect_pixel FILE X Y RRGGBB WHAT
     fi
 }
 
-answer_message_box() {  # answer_message_box yes|no: clicks a button of the program's question
-    local x y w h attempt
-    for attempt in $(seq 1 100); do
-        read -r x y w h < <(x xwininfo -root -tree |
-            awk '/"Tavlora"/ && $0 !~ /"tavlora"/ {split($(NF-1), g, /[x+]/); print g[3], g[4], g[1], g[2]}' |
-            head -n 1)
-        [ -n "${x:-}" ] && break
-        sleep 0.1
+# Where the 800x600 frame is on the screen: its top left and its scale in thousandths. The
+# tests set these; the default is the 1:1 frame on a 1280x1024 screen.
+FRAME_X=240
+FRAME_Y=212
+FRAME_SCALE=1000
+screen_x() { echo $((FRAME_X + $1 * FRAME_SCALE / 1000)); }
+screen_y() { echo $((FRAME_Y + $1 * FRAME_SCALE / 1000)); }
+
+# Questions and notices are drawn in the frame: a panel in the middle (x 160 to 640, y 170 to
+# 430) with the message on a cream sheet and the buttons along the bottom, "Yes" left of "No".
+# The sheet is far brighter than any screen dimmed under the panel, so a light pixel at its
+# right end, where no text reaches, tells that the panel is up.
+question_shown() {  # question_shown FILE
+    local rgb
+    rgb=$(pixel "$1" "$(screen_x 608)" "$(screen_y 290)")
+    [ $((16#${rgb:0:2})) -ge 232 ] && [ $((16#${rgb:2:2})) -ge 232 ] && [ $((16#${rgb:4:2})) -ge 220 ]
+}
+
+wait_for_question() {  # wait_for_question FILE: takes screenshots until the panel is up (10 s)
+    for attempt in $(seq 1 40); do
+        screenshot "$1"
+        question_shown "$1" && return 0
+        sleep 0.25
     done
-    [ -n "${x:-}" ] || return 1
-    # The question's two buttons stand side by side in the middle: "No" left, "Yes" right.
-    if [ "$1" = yes ]; then
-        x xdotool mousemove $((x + w / 2 + 45)) $((y + h * 73 / 100)) click 1
-    else
-        x xdotool mousemove $((x + w / 2 - 46)) $((y + h * 73 / 100)) click 1
-    fi
-    # Without a window manager the keyboard focus goes nowhere when the question closes.
-    sleep 0.3
-    x xdotool search --class tavlora windowfocus 2>/dev/null
-    return 0
+    return 1
+}
+
+answer_question() {  # answer_question yes|no|ok FILE: clicks the button once the panel is up
+    local fx
+    wait_for_question "$2" || return 1
+    case $1 in
+        yes) fx=324 ;;
+        no) fx=476 ;;
+        *) fx=400 ;;
+    esac
+    x xdotool mousemove "$(screen_x $fx)" "$(screen_y 379)" click 1
 }
 
 expect_picture() {  # expect_picture FILE X Y WHAT: the pixel belongs to the frame, not the black

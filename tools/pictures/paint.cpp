@@ -383,4 +383,79 @@ void Twinkle(cairo_t* cr, double x, double y, double r, SColour colour)
     cairo_fill(cr);
 }
 
+// The shade inside the rim of a recessed area: a soft ink shadow from its upper edge.
+void InnerShadow(cairo_t* cr, const PathFn& path, double depth, double opacity)
+{
+    cairo_save(cr);
+    cairo_new_path(cr);
+    path(cr);
+    cairo_clip(cr);
+    SoftShadow(
+        cr,
+        [&](cairo_t* g) {
+            cairo_set_fill_rule(g, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_rectangle(g, -100, -100, 2000, 2000);
+            path(g);
+        },
+        0, depth, depth * 1.6, opacity);
+    cairo_restore(cr);
+}
+
+// A window panel: a blue rim lit from above with a bright lip, round a pale sky-blue body,
+// casting its shadow on what lies under the window.
+void Panel(cairo_t* cr, double x, double y, double w, double h)
+{
+    const double radius = 20, rim = 5;
+    const SShade& frame = Shade(palette::kBlue);
+    const auto outer = [=](cairo_t* g) { RoundedRect(g, x, y, w, h, radius); };
+    SoftShadow(cr, outer, 0, 3, 6, 0.5);
+    ShadedSurface(cr, outer, frame, y, y + h * 0.6, 2);
+    // The bright lip along the top of the rim.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + radius, y + 2.2);
+    cairo_line_to(cr, x + w - radius, y + 2.2);
+    SetColour(cr, Hex(palette::kWhite, 0.5));
+    cairo_set_line_width(cr, 1.4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    const auto inner = [=](cairo_t* g) {
+        RoundedRect(g, x + rim, y + rim, w - 2 * rim, h - 2 * rim, radius - rim);
+    };
+    cairo_new_path(cr);
+    inner(cr);
+    SetVertical(cr, y + rim, Hex(0xeef7fe), y + h - rim, Hex(0xcfe4f5));
+    cairo_fill(cr);
+    InnerShadow(cr, inner, 2, 0.3);
+    cairo_new_path(cr);
+    inner(cr);
+    SetColour(cr, WithAlpha(frame.dark, 0.7));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
+// A light, plain cream sheet set into the panel, where the program writes in black.
+void Sheet(cairo_t* cr, double x, double y, double w, double h, double radius)
+{
+    const auto path = [=](cairo_t* g) { RoundedRect(g, x, y, w, h, radius); };
+    cairo_new_path(cr);
+    path(cr);
+    SetVertical(cr, y, Hex(0xfffcf3), y + h, Hex(palette::kCream));
+    cairo_fill(cr);
+    InnerShadow(cr, path, 2, 0.28);
+    cairo_new_path(cr);
+    path(cr);
+    SetColour(cr, WithAlpha(Shade(palette::kBlue).dark, 0.55));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    // The lower edge catches the light, as a dip in the panel does.
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + radius, y + h + 1.2);
+    cairo_line_to(cr, x + w - radius, y + h + 1.2);
+    SetColour(cr, Hex(palette::kWhite, 0.7));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
 }  // namespace pictures

@@ -105,6 +105,14 @@ void RoundButton(cairo_t* cr, double cx, double cy, double r, const SShade& shad
 // it): the same body as the round button, as a pill.
 void PillButton(cairo_t* cr, double x, double y, double w, double h, const SShade& shade);
 
+// The shade inside the rim of a recessed area: a soft ink shadow from its upper edge.
+void InnerShadow(cairo_t* cr, const PathFn& path, double depth, double opacity);
+// A window panel: a blue rim lit from above with a bright lip, round a pale sky-blue body,
+// casting its shadow on what lies under the window (the profile windows, the questions).
+void Panel(cairo_t* cr, double x, double y, double w, double h);
+// A light, plain cream sheet set into a panel, where the program writes in black.
+void Sheet(cairo_t* cr, double x, double y, double w, double h, double radius);
+
 // Runs draw with the clear operator: what it fills or strokes is cut out of a sign.
 template <typename F>
 void Cut(cairo_t* cr, F draw)
