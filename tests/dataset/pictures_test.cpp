@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "media/file_list.h"
+#include "media/frame_message_box.h"
 #include "platform/graphics.h"
 #include "platform/text_encoding.h"
 
@@ -87,6 +88,30 @@ TEST_F(SharedPictures, EachPictureFitsWhereTheScreensPutIt)
     const int lightsStart = 400 - (light.width * tenRounds + 10 * tenRounds) / 2;
     EXPECT_LE(586 + stone.height / 2, 600);
     EXPECT_LE(90 + stone.width, lightsStart);
+}
+
+TEST_F(SharedPictures, QuestionPicturesFitTheLayoutOfTheDrawnBox)
+{
+    using Box = CFrameMessageBox;
+    const SSize panel = SizeOf(L"gfx\\msgbox\\panel.png");
+    EXPECT_EQ(panel.width, Box::kPanelWidth);
+    EXPECT_EQ(panel.height, Box::kPanelHeight);
+    for (const wchar_t* path : {L"gfx\\msgbox\\button0.png", L"gfx\\msgbox\\button1.png"}) {
+        const SSize button = SizeOf(path);
+        EXPECT_EQ(button.width, Box::kButtonWidth) << platform::ToUtf8(path);
+        EXPECT_EQ(button.height, Box::kButtonHeight) << platform::ToUtf8(path);
+        EXPECT_LE(Box::kButtonY + button.height, Box::kPanelY + Box::kPanelHeight - 10)
+            << "the buttons stand on the panel, above its shadow";
+    }
+    // The icons stand left of the message's sheet (from x 100 of the panel).
+    for (const wchar_t* name : {L"question", L"information", L"warning", L"error"}) {
+        const std::wstring path = std::wstring(L"gfx\\msgbox\\") + name + L".png";
+        EXPECT_LE(24 + SizeOf(path).width, 100) << platform::ToUtf8(path);
+    }
+    // The window tests see the panel by a pixel at the sheet's right end, where no text
+    // reaches (frame 608, 290): it must be far lighter than any screen dimmed under the box.
+    const auto picture = Load(L"gfx\\msgbox\\panel.png");
+    EXPECT_GE(LightAt(*picture, 608 - Box::kPanelX, 290 - Box::kPanelY), 232);
 }
 
 TEST_F(SharedPictures, SettingsButtonsStandInTheirGridWithoutTouching)

@@ -1,6 +1,16 @@
 # Shared helpers of the real-window tests: a private Xvfb display, screenshots and pixel reads.
 # Sourced by the *_test.sh scripts.
 
+# Every command these tests use, with the Debian package that brings it
+# (scripts/install-packages.sh installs them all).
+for need in Xvfb:xvfb xdotool:xdotool import:imagemagick convert:imagemagick \
+    identify:imagemagick compare:imagemagick timeout:coreutils; do
+    if ! command -v "${need%%:*}" >/dev/null 2>&1; then
+        echo "FAIL: the command ${need%%:*} is missing: install the package ${need#*:}" >&2
+        exit 1
+    fi
+done
+
 # The program under test gets no sound device and a home of its own (it keeps its profiles in
 # the documents folder), removed with the X server when the test ends.
 private_session() {
