@@ -200,7 +200,7 @@ bool CBreakOut::LoadLevel()
         }
         platform::MessageBox().Show(
             L"Level missing: " + path, profile ? profile->options.GetText(kTextCaption) : L"",
-            platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::None);
+            platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Warning);
         nextScreen = SCREEN_MENU;
         return false;
     }
