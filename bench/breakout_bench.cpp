@@ -17,7 +17,8 @@ constexpr double k60HzFrameMicros = 1e6 / 60;
 
 void BM_BreakoutFrame(benchmark::State& state)
 {
-    CScreenBench bench(state, state.range(0) != 0);
+    const bool recorded = state.range(0) == 2;
+    CScreenBench bench(state, state.range(0) != 0, recorded);
     if (!bench.Ready()) {
         return;
     }
@@ -40,13 +41,24 @@ void BM_BreakoutFrame(benchmark::State& state)
             breakout.CurrentTrialState() != CBreakOut::Playing) {
             state.SkipWithError("the game did not reach a full last level in play");
         }
-        bench.MeasureFrames(state, breakout);
+        // Recorded, the balls must move for a frame to differ from the one before; the clock
+        // stands still, so they are moved by hand, a few pixels each frame as in play.
+        bool shifted = false;
+        bench.MeasureFrames(state, breakout, [&] {
+            if (!recorded) return;
+            shifted = !shifted;
+            const float step = shifted ? 5.0f : -5.0f;
+            for (auto& ball : breakout.Balls()) {
+                ball->SetPosition(ball->x + step, ball->y - step);
+            }
+        });
         state.counters["of_60hz_frame"] = state.counters["frame_us"] / k60HzFrameMicros;
     }
     g_debugMode = 0;
 }
 
-// With the present step scaled to the screen (1) and without it (0).
-BENCHMARK(BM_BreakoutFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+// With the present step scaled to the screen (1), without it (0), and as the program draws
+// it, painted and presented only where the balls moved (2).
+BENCHMARK(BM_BreakoutFrame)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

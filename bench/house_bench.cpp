@@ -1,7 +1,7 @@
-// The cost of one frame of House (Update, Draw and the present step to the window's streaming
-// texture) in each trial state, with the program's own pictures, against the 10 ms frame
-// budget and a plain frame copy. The game is steered into each state on a fake clock, which
-// then stands still while the frames are measured.
+// The cost of one frame of House (Update, Draw and the present step to the window) in each trial
+// state, with the program's own pictures, against the 10 ms frame budget and a plain frame copy.
+// The game is steered into each state on a fake clock, which then stands still while the frames are
+// measured.
 #include <benchmark/benchmark.h>
 
 #include "fakes/test_player.h"
@@ -45,5 +45,25 @@ BENCHMARK(BM_HouseFrame)
                     CGameBase::Correct},
                    {1, 0}})
     ->Unit(benchmark::kMicrosecond);
+
+// House waiting for the start button as the program draws it: painted and presented only where
+// a frame differs from the one before. 0: the clock stands still and every frame is the same
+// (the idle frame); 1: each frame moves the clock on by the start button's blink, so the button
+// changes every frame (the one-button frame).
+void BM_HouseRecordedFrame(benchmark::State& state)
+{
+    CScreenBench bench(state, true, true);
+    if (!bench.Ready()) {
+        return;
+    }
+    CHouse house;
+    bench.Init(house);
+    constexpr double kBlinkMs = 500;  // the start button's frame duration
+    const bool blinking = state.range(0) != 0;
+    bench.MeasureFrames(state, house, [&] {
+        if (blinking) bench.clock.AdvanceMs(kBlinkMs);
+    });
+}
+BENCHMARK(BM_HouseRecordedFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -29,11 +29,11 @@ void BM_PresentStep(benchmark::State& state)
             platform::CPicture frame(platform::kFrameWidth, platform::kFrameHeight);
             platform::CSurface surface(frame);
             surface.Clear(0xff1d4e89);
-            display.Present(frame);
+            display.Present(frame, {{0, 0, platform::kFrameWidth, platform::kFrameHeight}});
 
             const double start = ThreadMicros();
             for (auto _ : state) {
-                display.Present(frame);
+                display.Present(frame, {{0, 0, platform::kFrameWidth, platform::kFrameHeight}});
             }
             const double presentMicros =
                 (ThreadMicros() - start) /

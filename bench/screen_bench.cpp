@@ -26,8 +26,9 @@ CScreenBench::SFolders::~SFolders()
     fs::remove_all(profiles, error);
 }
 
-CScreenBench::CScreenBench(benchmark::State& state, bool presented)
+CScreenBench::CScreenBench(benchmark::State& state, bool presented, bool recorded)
 {
+    backSurface.SetRecording(recorded);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no SDL video driver");
@@ -68,12 +69,14 @@ void CScreenBench::Init(CGameBase& screen)
     screen.Init(&backSurface, windowSurface.get(), &backBitmap, &profile);
 }
 
-void CScreenBench::MeasureFrames(benchmark::State& state, CGameBase& screen)
+void CScreenBench::MeasureFrames(benchmark::State& state, CGameBase& screen,
+                                 const std::function<void()>& betweenFrames)
 {
     screen.Update();
     screen.Draw();
     const double start = ThreadMicros();
     for (auto _ : state) {
+        if (betweenFrames) betweenFrames();
         screen.Update();
         screen.Draw();
     }

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "fakes/fake_services.h"
@@ -17,9 +18,11 @@
 // the window on SDL's offscreen driver, the back bitmap and the window surface, and a profile
 // in a folder of its own. With presented false the frame goes to a second picture instead of
 // the window, which shows what a screen's own drawing costs apart from the upload and scaling.
+// Recorded frames are drawn as the program draws them: painted and presented only where they
+// changed; otherwise every frame is painted and presented whole.
 class CScreenBench {
 public:
-    CScreenBench(benchmark::State& state, bool presented);
+    CScreenBench(benchmark::State& state, bool presented, bool recorded = false);
     ~CScreenBench();
     CScreenBench(const CScreenBench&) = delete;
     CScreenBench& operator=(const CScreenBench&) = delete;
@@ -28,8 +31,9 @@ public:
     // Init of the screen with the bench's surfaces and profile.
     void Init(CGameBase& screen);
     // Measures Update and Draw of the screen and reports the frame with the counters of
-    // ReportFrameMicros.
-    void MeasureFrames(benchmark::State& state, CGameBase& screen);
+    // ReportFrameMicros; betweenFrames runs before each frame (and is measured with it).
+    void MeasureFrames(benchmark::State& state, CGameBase& screen,
+                       const std::function<void()>& betweenFrames = {});
 
     CProfile profile;
 

@@ -202,7 +202,23 @@ cairo_matrix_t ToCairo(const CMatrix& m)
     return matrix;
 }
 
+// Pictures, cached pictures and text layouts number their contents from one counter.
+uint64_t g_contentSerial = 0;
+
+using SurfaceRef = std::shared_ptr<cairo_surface_t>;
+
+// Keeps a cairo surface alive for a recorded draw call.
+SurfaceRef Keep(cairo_surface_t* surface)
+{
+    return SurfaceRef(cairo_surface_reference(surface), cairo_surface_destroy);
+}
+
 }  // namespace
+
+uint64_t NextContentSerial()
+{
+    return ++g_contentSerial;
+}
 
 bool IntersectRect(const SRect& a, const SRect& b, SRect& out)
 {
@@ -224,13 +240,14 @@ CPicture::CPicture(int w, int h)
         return;
     }
     surface = CreateImage(CAIRO_FORMAT_ARGB32, w, h);  // cairo clears new images
+    serial = NextContentSerial();
     if (surface) {
         width = w;
         height = h;
     }
 }
 
-CPicture::CPicture(cairo_surface_t* adopted) : surface(adopted)
+CPicture::CPicture(cairo_surface_t* adopted) : surface(adopted), serial(NextContentSerial())
 {
     if (surface) {
         width = cairo_image_surface_get_width(surface);
@@ -240,6 +257,9 @@ CPicture::CPicture(cairo_surface_t* adopted) : surface(adopted)
 
 CPicture::~CPicture()
 {
+    if (recorder) {
+        recorder->SetRecording(false);
+    }
     DropScaled();
     if (surface) {
         cairo_surface_destroy(surface);
@@ -264,11 +284,26 @@ std::unique_ptr<CPicture> CPicture::Load(std::wstring_view path)
     return std::unique_ptr<CPicture>(new CPicture(surface));
 }
 
+cairo_surface_t* CPicture::Native() const
+{
+    if (recorder) {
+        recorder->Flush();
+    }
+    return surface;
+}
+
+void CPicture::Changed()
+{
+    serial = NextContentSerial();
+    DropScaled();
+}
+
 bool CPicture::GetPixel(int x, int y, Argb& argb) const
 {
     if (!surface || x < 0 || y < 0 || x >= width || y >= height) {
         return false;
     }
+    Native();
     cairo_surface_flush(surface);
     argb = StraightPixel(cairo_image_surface_get_format(surface), Row(surface, y)[x]);
     return true;
@@ -279,6 +314,7 @@ cairo_surface_t* CPicture::ScaledSurface(int w, int h) const
     if (!surface || w <= 0 || h <= 0) {
         return nullptr;
     }
+    Native();
     if (w == width && h == height) {
         return surface;
     }
@@ -307,7 +343,7 @@ cairo_surface_t* CPicture::ScaledSurface(int w, int h) const
 
 void CPicture::MarkDirty()
 {
-    DropScaled();
+    Changed();
     if (surface) {
         cairo_surface_mark_dirty(surface);
     }
@@ -335,6 +371,7 @@ CCachedPicture::CCachedPicture(const CPicture& picture)
     // Without alpha an image is copied onto the back bitmap instead of blended.
     const bool opaque = IsOpaque(source);
     surface = CopyImage(source, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+    serial = NextContentSerial();
     if (surface) {
         width = picture.Width();
         height = picture.Height();
@@ -425,6 +462,88 @@ void CMatrix::RotateAt(float angleDegrees, float pointX, float pointY)
 
 // --- CSurface ---------------------------------------------------------------------------
 
+// One recorded draw call: what tells it apart from another, the device pixels it can touch,
+// and how to paint it (with the transform it was drawn with).
+struct CSurface::SCommand {
+    SDrawKey key;
+    double matrix[6] = {1, 0, 0, 1, 0, 0};
+    SRect bounds;
+    // Whole pixels only (pictures at whole positions, masks, fills on the pixel grid): a clip
+    // through it changes nothing of the pixels inside.
+    bool exactWhenClipped = false;
+    Painter paint;
+    bool operator==(const SCommand& other) const
+    {
+        return key == other.key &&
+               std::equal(std::begin(matrix), std::end(matrix), std::begin(other.matrix));
+    }
+};
+
+struct CSurface::SRecording {
+    using List = std::vector<std::shared_ptr<const SCommand>>;
+    List frame;    // the calls of the frame being composed
+    List painted;  // the calls whose result the picture holds
+    bool unpainted = false;
+    bool whole = true;      // the next paint repaints everything
+    bool painting = false;  // a paint is under way (it reads the picture itself)
+    std::vector<SRect> changedSincePresent;
+};
+
+namespace {
+
+// More separate rectangles than this are painted and presented as their bounding box.
+constexpr size_t kMostChangedRectangles = 16;
+
+bool Touches(const SRect& a, const SRect& b)
+{
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+SRect Union(const SRect& a, const SRect& b)
+{
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+// Adds a rectangle to a set, joining the ones it touches, so that a pixel is painted once.
+void AddChanged(std::vector<SRect>& set, SRect rect, const SRect& limits)
+{
+    if (!IntersectRect(rect, limits, rect)) {
+        return;
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < set.size(); ++i) {
+            if (Touches(set[i], rect)) {
+                rect = Union(rect, set[i]);
+                set.erase(set.begin() + static_cast<ptrdiff_t>(i));
+                joined = true;
+                break;
+            }
+        }
+    }
+    set.push_back(rect);
+    if (set.size() > kMostChangedRectangles) {
+        SRect all = set.front();
+        for (const SRect& r : set) all = Union(all, r);
+        set.assign(1, all);
+    }
+}
+
+}  // namespace
+
+CSurface::SDrawKey CSurface::Key(int kind, uint64_t source, Argb colour,
+                                 std::initializer_list<float> values, std::wstring_view text)
+{
+    SDrawKey key;
+    key.kind = kind;
+    key.source = source;
+    key.colour = colour;
+    std::copy_n(values.begin(), std::min(values.size(), std::size(key.values)), key.values);
+    key.text = text;
+    return key;
+}
+
 CSurface::CSurface(CPicture& target) : picture(&target)
 {
     Ready();
@@ -434,17 +553,18 @@ CSurface::CSurface(IPresenter& target) : presenter(&target) {}
 
 CSurface::~CSurface()
 {
+    SetRecording(false);
     if (context) {
         cairo_destroy(context);
-        if (picture && picture->Native()) {
-            cairo_surface_flush(picture->Native());
+        if (picture && picture->surface) {
+            cairo_surface_flush(picture->surface);
         }
     }
 }
 
 cairo_t* CSurface::Ready()
 {
-    if (!picture || !picture->Native()) {
+    if (!picture || !picture->surface) {
         return nullptr;
     }
     if (context && cairo_status(context) != CAIRO_STATUS_SUCCESS) {
@@ -452,20 +572,245 @@ cairo_t* CSurface::Ready()
         context = nullptr;
     }
     if (!context) {
-        context = cairo_create(picture->Native());
-        transformed = false;
+        context = cairo_create(picture->surface);
+        if (!recording && transformed) {
+            const cairo_matrix_t m = ToCairo(matrix);
+            cairo_set_matrix(context, &m);
+        }
     }
-    picture->DropScaled();
+    picture->Changed();
     return context;
+}
+
+void CSurface::SetRecording(bool on)
+{
+    if (on == Recording() || !picture) {
+        return;
+    }
+    if (!on) {
+        Flush();
+        picture->recorder = nullptr;
+        recording.reset();
+        return;
+    }
+    recording = std::make_unique<SRecording>();
+    picture->recorder = this;
+    if (context) {
+        // Recorded calls carry their own transform.
+        cairo_identity_matrix(context);
+    }
+}
+
+void CSurface::Invalidate()
+{
+    if (recording) {
+        recording->whole = true;
+        recording->unpainted = true;
+    }
+}
+
+SRect CSurface::DeviceBounds(const SRectF& r, float pad) const
+{
+    double xs[4] = {r.x, r.x + r.width, r.x, r.x + r.width};
+    double ys[4] = {r.y, r.y, r.y + r.height, r.y + r.height};
+    if (transformed) {
+        const cairo_matrix_t m = ToCairo(matrix);
+        for (int i = 0; i < 4; ++i) cairo_matrix_transform_point(&m, &xs[i], &ys[i]);
+    }
+    const auto [minX, maxX] = std::minmax_element(std::begin(xs), std::end(xs));
+    const auto [minY, maxY] = std::minmax_element(std::begin(ys), std::end(ys));
+    // Far outside the picture nothing is painted; keep the numbers in range.
+    auto clamped = [](double v) { return std::clamp(v, -1.0e6, 1.0e6); };
+    return {static_cast<int>(std::floor(clamped(*minX - pad))),
+            static_cast<int>(std::floor(clamped(*minY - pad))),
+            static_cast<int>(std::ceil(clamped(*maxX + pad))),
+            static_cast<int>(std::ceil(clamped(*maxY + pad)))};
+}
+
+bool CSurface::Reused(const SDrawKey& key)
+{
+    if (!recording) {
+        return false;
+    }
+    // The same call at the same place as in the frame painted last keeps its recording, so
+    // an unchanged frame allocates and copies nothing.
+    SRecording& r = *recording;
+    const size_t index = r.frame.size();
+    if (index >= r.painted.size()) {
+        return false;
+    }
+    const SCommand& before = *r.painted[index];
+    const double now[6] = {matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0, matrix.y0};
+    const double identity[6] = {1, 0, 0, 1, 0, 0};
+    const double* expected = transformed ? now : identity;
+    if (!(before.key == key) ||
+        !std::equal(std::begin(before.matrix), std::end(before.matrix), expected)) {
+        return false;
+    }
+    r.frame.push_back(r.painted[index]);
+    r.unpainted = true;
+    return true;
+}
+
+void CSurface::Submit(SDrawKey key, const SRectF& bounds, float pad, Painter paint)
+{
+    if (!recording) {
+        if (cairo_t* cr = Ready()) {
+            paint(cr);
+        }
+        return;
+    }
+    if (!picture || !picture->surface) {
+        return;
+    }
+    auto command = std::make_shared<SCommand>();
+    command->key = std::move(key);
+    if (transformed) {
+        const double values[6] = {matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0, matrix.y0};
+        std::copy(std::begin(values), std::end(values), command->matrix);
+    }
+    command->bounds = DeviceBounds(bounds, pad);
+    command->paint = std::move(paint);
+    switch (command->key.kind) {
+        case kDrawPicture:
+        case kDrawCached:
+        case kClear:
+        case kDrawLayoutMask:
+            command->exactWhenClipped = !transformed;
+            break;
+        case kFillRectangle:
+            command->exactWhenClipped =
+                !transformed && std::all_of(std::begin(command->key.values),
+                                            std::begin(command->key.values) + 4, Integral);
+            break;
+        default:
+            break;
+    }
+    recording->frame.push_back(std::move(command));
+    recording->unpainted = true;
+}
+
+std::vector<SRect> CSurface::Paint()
+{
+    SRecording& r = *recording;
+    if (!r.unpainted || r.painting) {
+        return {};
+    }
+    const SRect limits{0, 0, picture->width, picture->height};
+    std::vector<SRect> changed;
+    if (r.whole) {
+        changed.push_back(limits);
+    } else {
+        // Calls at the same place in both lists that differ change what they cover; where the
+        // lists differ in length, everything between their common start and common end does.
+        const SRecording::List& before = r.painted;
+        const SRecording::List& now = r.frame;
+        auto same = [](const auto& a, const auto& b) { return a == b || *a == *b; };
+        if (before.size() == now.size()) {
+            for (size_t i = 0; i < now.size(); ++i) {
+                if (!same(before[i], now[i])) {
+                    AddChanged(changed, before[i]->bounds, limits);
+                    AddChanged(changed, now[i]->bounds, limits);
+                }
+            }
+        } else {
+            size_t start = 0;
+            while (start < before.size() && start < now.size() && same(before[start], now[start])) {
+                ++start;
+            }
+            size_t end = 0;
+            while (end < before.size() - start && end < now.size() - start &&
+                   same(before[before.size() - 1 - end], now[now.size() - 1 - end])) {
+                ++end;
+            }
+            for (size_t i = start; i < before.size() - end; ++i) {
+                AddChanged(changed, before[i]->bounds, limits);
+            }
+            for (size_t i = start; i < now.size() - end; ++i) {
+                AddChanged(changed, now[i]->bounds, limits);
+            }
+        }
+    }
+    // Smoothed edges are rasterised a little differently where a clip cuts through them, so a
+    // shape that reaches across the edge of a changed rectangle is repainted whole.
+    for (bool grown = !changed.empty(); grown;) {
+        grown = false;
+        for (const auto& command : r.frame) {
+            if (command->exactWhenClipped) continue;
+            SRect shown, overlap;
+            if (!IntersectRect(command->bounds, limits, shown)) continue;
+            const bool touches = std::any_of(changed.begin(), changed.end(), [&](const SRect& c) {
+                return IntersectRect(c, shown, overlap);
+            });
+            const bool inside = std::any_of(changed.begin(), changed.end(), [&](const SRect& c) {
+                return shown.left >= c.left && shown.top >= c.top && shown.right <= c.right &&
+                       shown.bottom <= c.bottom;
+            });
+            if (touches && !inside) {
+                AddChanged(changed, shown, limits);
+                grown = true;
+            }
+        }
+    }
+    r.painted = r.frame;
+    r.unpainted = false;
+    r.whole = false;
+    if (changed.empty()) {
+        return changed;
+    }
+    r.painting = true;
+    if (cairo_t* cr = Ready()) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        for (const SRect& rect : changed) {
+            cairo_rectangle(cr, rect.left, rect.top, rect.right - rect.left,
+                            rect.bottom - rect.top);
+        }
+        cairo_clip(cr);
+        for (const auto& command : r.frame) {
+            const bool touches = std::any_of(changed.begin(), changed.end(), [&](const SRect& c) {
+                SRect overlap;
+                return IntersectRect(c, command->bounds, overlap);
+            });
+            if (!touches) continue;
+            const cairo_matrix_t m{command->matrix[0], command->matrix[1], command->matrix[2],
+                                   command->matrix[3], command->matrix[4], command->matrix[5]};
+            cairo_set_matrix(cr, &m);
+            command->paint(cr);
+            cairo_identity_matrix(cr);
+        }
+        cairo_restore(cr);
+        cairo_surface_flush(picture->surface);
+    }
+    r.painting = false;
+    for (const SRect& rect : changed) {
+        AddChanged(r.changedSincePresent, rect, limits);
+    }
+    return changed;
+}
+
+void CSurface::Flush()
+{
+    if (recording) {
+        Paint();
+    }
+}
+
+std::vector<SRect> CSurface::EndFrame()
+{
+    if (!recording) {
+        return {};
+    }
+    Paint();
+    std::vector<SRect> changed = std::move(recording->changedSincePresent);
+    recording->changedSincePresent.clear();
+    recording->frame.clear();
+    return changed;
 }
 
 void CSurface::DrawPicture(const CPicture& source, float x, float y, float width, float height)
 {
     if (source.IsEmpty() || !Finite(x, y, width, height) || width == 0 || height == 0) {
-        return;
-    }
-    cairo_t* cr = Ready();
-    if (!cr) {
         return;
     }
     if (!transformed && Integral(x) && Integral(y) && Integral(width) && Integral(height) &&
@@ -475,30 +820,51 @@ void CSurface::DrawPicture(const CPicture& source, float x, float y, float width
         cairo_surface_t* scaled =
             source.ScaledSurface(static_cast<int>(width), static_cast<int>(height));
         if (scaled) {
-            // An unrepeated surface bounds the paint to itself, without building a path.
-            cairo_set_source_surface(cr, scaled, x, y);
-            cairo_paint(cr);
+            if (SDrawKey key = Key(kDrawPicture, source.Serial(), 0, {x, y, width, height});
+                !Reused(key))
+                Submit(std::move(key), {x, y, width, height}, 0,
+                       [kept = Keep(scaled), x, y](cairo_t* cr) {
+                           // An unrepeated surface bounds the paint to itself, without a path.
+                           cairo_set_source_surface(cr, kept.get(), x, y);
+                           cairo_paint(cr);
+                       });
             return;
         }
     }
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, width / source.Width(), height / source.Height());
-    cairo_set_source_surface(cr, source.Native(), 0, 0);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-    cairo_rectangle(cr, 0, 0, source.Width(), source.Height());
-    cairo_fill(cr);
-    cairo_restore(cr);
+    const int sourceWidth = source.Width(), sourceHeight = source.Height();
+    if (SDrawKey key = Key(kDrawPictureScaled, source.Serial(), 0, {x, y, width, height});
+        !Reused(key))
+        Submit(std::move(key),
+               {std::min(x, x + width), std::min(y, y + height), std::abs(width), std::abs(height)},
+               1,
+               [kept = Keep(source.Native()), x, y, width, height, sourceWidth,
+                sourceHeight](cairo_t* cr) {
+                   cairo_save(cr);
+                   cairo_translate(cr, x, y);
+                   cairo_scale(cr, width / sourceWidth, height / sourceHeight);
+                   cairo_set_source_surface(cr, kept.get(), 0, 0);
+                   cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+                   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+                   cairo_rectangle(cr, 0, 0, sourceWidth, sourceHeight);
+                   cairo_fill(cr);
+                   cairo_restore(cr);
+               });
 }
 
 void CSurface::DrawPicture(const CPicture& source, int x, int y, int width, int height)
 {
     if (presenter) {
-        if (source.Native()) {
-            cairo_surface_flush(source.Native());
+        // The present step: a recorded frame is painted now and shows where it changed.
+        std::vector<SRect> changed;
+        if (source.recorder) {
+            changed = source.recorder->EndFrame();
+        } else {
+            changed.push_back({0, 0, source.Width(), source.Height()});
         }
-        presenter->Present(source);
+        if (source.surface) {
+            cairo_surface_flush(source.surface);
+        }
+        presenter->Present(source, changed);
         return;
     }
     DrawPicture(source, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
@@ -510,35 +876,43 @@ void CSurface::DrawCached(const CCachedPicture& source, int x, int y)
     if (!source.Native()) {
         return;
     }
-    cairo_t* cr = Ready();
-    if (!cr) {
-        return;
-    }
-    cairo_set_source_surface(cr, source.Native(), x, y);
-    const std::vector<SRect>& parts = source.VisibleParts();
-    if (parts.empty()) {
-        cairo_paint(cr);
-        return;
-    }
-    for (const SRect& part : parts) {
-        cairo_rectangle(cr, x + part.left, y + part.top, part.right - part.left,
-                        part.bottom - part.top);
-    }
-    cairo_fill(cr);
+    const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (SDrawKey key = Key(kDrawCached, source.Serial(), 0, {fx, fy}); !Reused(key))
+        Submit(std::move(key),
+               {fx, fy, static_cast<float>(source.Width()), static_cast<float>(source.Height())}, 0,
+               [kept = Keep(source.Native()), parts = source.VisibleParts(), x, y](cairo_t* cr) {
+                   cairo_set_source_surface(cr, kept.get(), x, y);
+                   if (parts.empty()) {
+                       cairo_paint(cr);
+                       return;
+                   }
+                   for (const SRect& part : parts) {
+                       cairo_rectangle(cr, x + part.left, y + part.top, part.right - part.left,
+                                       part.bottom - part.top);
+                   }
+                   cairo_fill(cr);
+               });
 }
 
 void CSurface::Clear(Argb colour)
 {
-    cairo_t* cr = Ready();
-    if (!cr) {
+    if (!picture) {
         return;
     }
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    SetSourceColour(cr, colour);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    const SRectF all{0, 0, static_cast<float>(picture->width), static_cast<float>(picture->height)};
+    // The whole picture whatever the transform.
+    const bool wasTransformed = transformed;
+    transformed = false;
+    if (SDrawKey key = Key(kClear, 0, colour, {}); !Reused(key))
+        Submit(std::move(key), all, 0, [colour](cairo_t* cr) {
+            cairo_save(cr);
+            cairo_identity_matrix(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            SetSourceColour(cr, colour);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        });
+    transformed = wasTransformed;
 }
 
 void CSurface::FillRectangle(const CBrush& brush, float x, float y, float width, float height)
@@ -546,27 +920,38 @@ void CSurface::FillRectangle(const CBrush& brush, float x, float y, float width,
     if (!Finite(x, y, width, height) || width <= 0 || height <= 0) {
         return;
     }
-    cairo_t* cr = Ready();
-    if (!cr) {
-        return;
-    }
-    SetSourceColour(cr, brush.Colour());
-    cairo_rectangle(cr, x, y, width, height);
-    cairo_fill(cr);
+    const Argb colour = brush.Colour();
+    if (SDrawKey key = Key(kFillRectangle, 0, colour, {x, y, width, height}); !Reused(key))
+        Submit(std::move(key), {x, y, width, height}, 1, [=](cairo_t* cr) {
+            SetSourceColour(cr, colour);
+            cairo_rectangle(cr, x, y, width, height);
+            cairo_fill(cr);
+        });
 }
+
+namespace {
+
+// What a pen's stroke can reach beyond its path.
+float StrokePad(const CPen& pen)
+{
+    const float width = pen.Width();
+    return (std::isfinite(width) && width > 0 ? std::min(width, 1.0e4f) : 1.0f) / 2 + 2;
+}
+
+}  // namespace
 
 void CSurface::DrawRectangle(const CPen& pen, float x, float y, float width, float height)
 {
     if (!Finite(x, y, width, height) || width < 0 || height < 0) {
         return;
     }
-    cairo_t* cr = Ready();
-    if (!cr) {
-        return;
-    }
-    SetPen(cr, pen);
-    cairo_rectangle(cr, x + kStrokeOffset, y + kStrokeOffset, width, height);
-    cairo_stroke(cr);
+    if (SDrawKey key = Key(kDrawRectangle, 0, pen.Colour(), {x, y, width, height, pen.Width()});
+        !Reused(key))
+        Submit(std::move(key), {x, y, width, height}, StrokePad(pen), [=](cairo_t* cr) {
+            SetPen(cr, pen);
+            cairo_rectangle(cr, x + kStrokeOffset, y + kStrokeOffset, width, height);
+            cairo_stroke(cr);
+        });
 }
 
 namespace {
@@ -593,24 +978,33 @@ bool Drawable(const SRectF& r, float radius)
 
 void CSurface::FillRoundedRectangle(const CBrush& brush, const SRectF& r, float radius)
 {
-    cairo_t* cr = Drawable(r, radius) ? Ready() : nullptr;
-    if (!cr) {
+    if (!Drawable(r, radius)) {
         return;
     }
-    SetSourceColour(cr, brush.Colour());
-    RoundedRectanglePath(cr, r.x, r.y, r.width, r.height, radius);
-    cairo_fill(cr);
+    const Argb colour = brush.Colour();
+    if (SDrawKey key = Key(kFillRounded, 0, colour, {r.x, r.y, r.width, r.height, radius});
+        !Reused(key))
+        Submit(std::move(key), r, 1, [=](cairo_t* cr) {
+            SetSourceColour(cr, colour);
+            RoundedRectanglePath(cr, r.x, r.y, r.width, r.height, radius);
+            cairo_fill(cr);
+        });
 }
 
 void CSurface::DrawRoundedRectangle(const CPen& pen, const SRectF& r, float radius)
 {
-    cairo_t* cr = Drawable(r, radius) ? Ready() : nullptr;
-    if (!cr) {
+    if (!Drawable(r, radius)) {
         return;
     }
-    SetPen(cr, pen);
-    RoundedRectanglePath(cr, r.x + kStrokeOffset, r.y + kStrokeOffset, r.width, r.height, radius);
-    cairo_stroke(cr);
+    if (SDrawKey key =
+            Key(kDrawRounded, 0, pen.Colour(), {r.x, r.y, r.width, r.height, radius, pen.Width()});
+        !Reused(key))
+        Submit(std::move(key), r, StrokePad(pen), [=](cairo_t* cr) {
+            SetPen(cr, pen);
+            RoundedRectanglePath(cr, r.x + kStrokeOffset, r.y + kStrokeOffset, r.width, r.height,
+                                 radius);
+            cairo_stroke(cr);
+        });
 }
 
 void CSurface::DrawEllipse(const CPen& pen, float x, float y, float width, float height)
@@ -618,18 +1012,18 @@ void CSurface::DrawEllipse(const CPen& pen, float x, float y, float width, float
     if (!Finite(x, y, width, height) || width <= 0 || height <= 0) {
         return;
     }
-    cairo_t* cr = Ready();
-    if (!cr) {
-        return;
-    }
-    SetPen(cr, pen);
-    cairo_new_path(cr);  // the arc must not join a point left by earlier drawing
-    cairo_save(cr);
-    cairo_translate(cr, x + width / 2.0 + kStrokeOffset, y + height / 2.0 + kStrokeOffset);
-    cairo_scale(cr, width / 2.0, height / 2.0);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);  // the path stays; the pen's width is not scaled with the circle
-    cairo_stroke(cr);
+    if (SDrawKey key = Key(kDrawEllipse, 0, pen.Colour(), {x, y, width, height, pen.Width()});
+        !Reused(key))
+        Submit(std::move(key), {x, y, width, height}, StrokePad(pen), [=](cairo_t* cr) {
+            SetPen(cr, pen);
+            cairo_new_path(cr);  // the arc must not join a point left by earlier drawing
+            cairo_save(cr);
+            cairo_translate(cr, x + width / 2.0 + kStrokeOffset, y + height / 2.0 + kStrokeOffset);
+            cairo_scale(cr, width / 2.0, height / 2.0);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);  // the path stays; the pen's width is not scaled with it
+            cairo_stroke(cr);
+        });
 }
 
 void CSurface::DrawLine(const CPen& pen, float x1, float y1, float x2, float y2)
@@ -637,24 +1031,24 @@ void CSurface::DrawLine(const CPen& pen, float x1, float y1, float x2, float y2)
     if (!Finite(x1, y1, x2, y2)) {
         return;
     }
-    cairo_t* cr = Ready();
-    if (!cr) {
-        return;
-    }
-    SetPen(cr, pen);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x1 + kStrokeOffset, y1 + kStrokeOffset);
-    cairo_line_to(cr, x2 + kStrokeOffset, y2 + kStrokeOffset);
-    cairo_stroke(cr);
+    if (SDrawKey key = Key(kDrawLine, 0, pen.Colour(), {x1, y1, x2, y2, pen.Width()}); !Reused(key))
+        Submit(std::move(key),
+               {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)},
+               StrokePad(pen), [=](cairo_t* cr) {
+                   SetPen(cr, pen);
+                   cairo_new_path(cr);
+                   cairo_move_to(cr, x1 + kStrokeOffset, y1 + kStrokeOffset);
+                   cairo_line_to(cr, x2 + kStrokeOffset, y2 + kStrokeOffset);
+                   cairo_stroke(cr);
+               });
 }
 
-void CSurface::SetTransform(const CMatrix& matrix)
+void CSurface::SetTransform(const CMatrix& newMatrix)
 {
-    cairo_t* cr = Ready();
-    if (!cr) {
+    if (!picture || !picture->surface) {
         return;
     }
-    const cairo_matrix_t m = ToCairo(matrix);
+    const cairo_matrix_t m = ToCairo(newMatrix);
     cairo_matrix_t inverse = m;
     // A matrix that cannot be inverted would put the context into a lasting error state; such
     // a call is ignored, as the desktop library refuses it.
@@ -663,18 +1057,21 @@ void CSurface::SetTransform(const CMatrix& matrix)
         cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS) {
         return;
     }
-    cairo_set_matrix(cr, &m);
+    matrix = newMatrix;
     transformed = !(m.xx == 1 && m.yx == 0 && m.xy == 0 && m.yy == 1 && m.x0 == 0 && m.y0 == 0);
+    // A recording surface gives each call its transform when it is painted.
+    if (!recording) {
+        if (cairo_t* cr = Ready()) cairo_set_matrix(cr, &m);
+    }
 }
 
 void CSurface::ResetTransform()
 {
-    cairo_t* cr = Ready();
-    if (!cr) {
-        return;
-    }
-    cairo_identity_matrix(cr);
+    matrix.Reset();
     transformed = false;
+    if (!recording && context) {
+        cairo_identity_matrix(context);
+    }
 }
 
 // --- Encoders ---------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,8 @@ struct SRect {
 // overlap in out (empty when they do not).
 bool IntersectRect(const SRect& a, const SRect& b, SRect& out);
 
+class CSurface;
+
 // A bitmap in premultiplied ARGB32. A picture that could not be read has width and height 0.
 class CPicture {
 public:
@@ -53,16 +57,24 @@ public:
     // picture drawn at the same size every frame is scaled only once.
     cairo_surface_t* ScaledSurface(int scaledWidth, int scaledHeight) const;
 
-    cairo_surface_t* Native() const { return surface; }
+    // The pixels, complete: draw calls a recording surface still holds are painted first.
+    cairo_surface_t* Native() const;
     // Tells cairo that the pixels were changed by hand or by another surface.
     void MarkDirty();
+    // Changes whenever the pixels do, so that a recorded frame can tell pictures apart (a
+    // picture made at the address of a released one has another serial).
+    uint64_t Serial() const { return serial; }
 
 private:
     friend class CSurface;
     explicit CPicture(cairo_surface_t* adopted);
     void DropScaled() const;
+    void Changed();
 
     cairo_surface_t* surface = nullptr;
+    uint64_t serial = 0;
+    // The recording surface that draws into this picture, if any.
+    mutable CSurface* recorder = nullptr;
     int width = 0;
     int height = 0;
     mutable cairo_surface_t* scaled = nullptr;
@@ -81,6 +93,7 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     cairo_surface_t* Native() const { return surface; }
+    uint64_t Serial() const { return serial; }
     // The parts of the picture that hold visible pixels, in picture coordinates; empty when
     // the whole picture is drawn. A frame around the screen is mostly clear inside, and
     // blending its clear pixels would cost as much as drawing a whole background.
@@ -92,6 +105,7 @@ private:
     cairo_surface_t* surface = nullptr;
     int width = 0;
     int height = 0;
+    uint64_t serial = 0;
     std::vector<SRect> visibleParts;
 };
 
@@ -177,9 +191,12 @@ public:
     float Width() const;
     float Height() const;
     PangoLayout* Native() const { return layout; }
+    // Changes whenever the layout is rebuilt.
+    uint64_t Serial() const { return serial; }
 
 private:
     PangoLayout* layout = nullptr;
+    uint64_t serial = 0;
     std::wstring text;
     uint64_t fontSerial = 0;
     float wrapWidth = -1;
@@ -199,15 +216,23 @@ private:
     mutable bool maskFailed = false;
 };
 
-// Shows a finished frame in the window (the window surface's present step).
+// Shows a finished frame in the window (the window surface's present step). changed lists the
+// rectangles of the frame that differ from the frame presented before; empty when nothing did.
 class IPresenter {
 public:
     virtual ~IPresenter() = default;
-    virtual void Present(const CPicture& frame) = 0;
+    virtual void Present(const CPicture& frame, const std::vector<SRect>& changed) = 0;
 };
 
 // A drawing surface: on a picture (the back bitmap, or a sprite's frame for Stamp), or on the
 // window, where drawing the back bitmap presents it.
+//
+// A surface on a picture can record instead of painting (the program's back bitmap does): the
+// draw calls of a frame are kept as a list, and at the present step the list is compared with
+// the previous frame's and painted, clipped, only where the two differ. The presenter then
+// shows only those rectangles, and a frame identical to the last one costs neither painting
+// nor presenting. A screen still composes its whole frame every time; anything that reads the
+// picture sees it complete, because reading paints what is still recorded.
 class CSurface {
 public:
     explicit CSurface(CPicture& picture);
@@ -249,18 +274,71 @@ public:
     // The picture this surface draws into; null for the window surface.
     CPicture* Picture() const { return picture; }
 
+    void SetRecording(bool on);
+    bool Recording() const { return recording != nullptr; }
+    // Paints what was recorded since the last paint.
+    void Flush();
+    // The present step of a recording surface: paints, starts the next frame and answers the
+    // rectangles that changed since the last present step.
+    std::vector<SRect> EndFrame();
+    // The next paint repaints the whole picture.
+    void Invalidate();
+
+    // What tells two draw calls apart, besides the transform they are drawn with.
+    struct SDrawKey {
+        int kind = 0;
+        uint64_t source = 0;  // the serial of the picture, layout or font drawn
+        Argb colour = 0;
+        float values[8] = {};
+        std::wstring text;
+        bool operator==(const SDrawKey&) const = default;
+    };
+    static SDrawKey Key(int kind, uint64_t source, Argb colour, std::initializer_list<float> values,
+                        std::wstring_view text = {});
+
 private:
+    enum DrawKind : int {
+        kDrawPicture = 1,
+        kDrawPictureScaled,
+        kDrawCached,
+        kClear,
+        kFillRectangle,
+        kDrawRectangle,
+        kFillRounded,
+        kDrawRounded,
+        kDrawEllipse,
+        kDrawLine,
+        kDrawString,
+        kDrawLayout,
+        kDrawLayoutMask,
+    };
+    struct SCommand;
+    struct SRecording;
+    using Painter = std::function<void(cairo_t*)>;
+    // Paints at once, or records with the bounds of what it can touch (in the surface's own
+    // coordinates before the transform, widened by pad pixels for smoothed edges).
+    void Submit(SDrawKey key, const SRectF& bounds, float pad, Painter paint);
+    // Keeps the recorded call of the last painted frame when this one is the same.
+    bool Reused(const SDrawKey& key);
+    SRect DeviceBounds(const SRectF& bounds, float pad) const;
+    std::vector<SRect> Paint();
+
     // The context ready for drawing, or null (window surface, empty picture). A context that a
     // failed call left in an error state is replaced, so one bad call cannot stop all drawing.
     // Drawing also drops the picture's scaled copy, which would otherwise show the old pixels.
     cairo_t* Ready();
-    void DrawText(PangoLayout* layout, const SRectF& rectangle, Argb colour);
+    void DrawText(PangoLayout* layout, const SRectF& rectangle, Argb colour, SDrawKey key);
 
     cairo_t* context = nullptr;
     CPicture* picture = nullptr;
     IPresenter* presenter = nullptr;
     bool transformed = false;
+    CMatrix matrix;
+    std::unique_ptr<SRecording> recording;
 };
+
+// The next number of the counter that pictures and text layouts number their contents with.
+uint64_t NextContentSerial();
 
 // Image encoders by MIME type: "image/bmp" and "image/png".
 struct SEncoder {

@@ -212,6 +212,7 @@ void CTextLayout::Set(std::wstring_view newText, const CFont& font, float newWra
     text = newText;
     fontSerial = font.Serial();
     wrapWidth = wrap;
+    serial = NextContentSerial();
     Configure(layout, ToUtf8(text), font, wrap);
     measuredWidth = -1;
     measuredHeight = -1;
@@ -304,12 +305,10 @@ void CSurface::SetTextRenderingGridFit()
     cairo_font_options_destroy(options);
 }
 
-void CSurface::DrawText(PangoLayout* layout, const SRectF& rectangle, Argb colour)
+namespace {
+
+void PaintText(cairo_t* cr, PangoLayout* layout, const SRectF& rectangle, Argb colour)
 {
-    cairo_t* cr = Ready();
-    if (!cr) {
-        return;
-    }
     const SPixelBox box = ClipBox(rectangle, static_cast<int>(std::lround(rectangle.x)),
                                   static_cast<int>(std::lround(rectangle.y)));
     cairo_save(cr);
@@ -325,16 +324,63 @@ void CSurface::DrawText(PangoLayout* layout, const SRectF& rectangle, Argb colou
     cairo_restore(cr);
 }
 
+// Where a layout drawn in the rectangle can put ink: its ink and logical boxes, within the
+// rectangle where the rectangle limits it.
+SRectF TextBounds(PangoLayout* layout, const SRectF& rectangle)
+{
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    float left = rectangle.x + static_cast<float>(std::min(ink.x, logical.x));
+    float top = rectangle.y + static_cast<float>(std::min(ink.y, logical.y));
+    float right =
+        rectangle.x + static_cast<float>(std::max(ink.x + ink.width, logical.x + logical.width));
+    float bottom =
+        rectangle.y + static_cast<float>(std::max(ink.y + ink.height, logical.y + logical.height));
+    const SPixelBox box = ClipBox(rectangle, static_cast<int>(std::lround(rectangle.x)),
+                                  static_cast<int>(std::lround(rectangle.y)));
+    if (rectangle.width > 0) {
+        left = std::max(left, static_cast<float>(box.left));
+        right = std::min(right, static_cast<float>(box.right));
+    }
+    if (rectangle.height > 0) {
+        top = std::max(top, static_cast<float>(box.top));
+        bottom = std::min(bottom, static_cast<float>(box.bottom));
+    }
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+}  // namespace
+
+void CSurface::DrawText(PangoLayout* layout, const SRectF& rectangle, Argb colour, SDrawKey key)
+{
+    if (!recording) {
+        if (cairo_t* cr = Ready()) {
+            PaintText(cr, layout, rectangle, colour);
+        }
+        return;
+    }
+    if (Reused(key)) {
+        return;
+    }
+    // The layout may change before the frame is painted, so the recorded call keeps a copy.
+    std::shared_ptr<PangoLayout> kept(pango_layout_copy(layout), g_object_unref);
+    Submit(
+        std::move(key), TextBounds(layout, rectangle), 2,
+        [kept, rectangle, colour](cairo_t* cr) { PaintText(cr, kept.get(), rectangle, colour); });
+}
+
 void CSurface::DrawString(std::wstring_view text, int length, const CFont& font,
                           const SRectF& layout, const CStringFormat&, const CBrush& brush)
 {
     const std::wstring_view shown = Prefix(text, length);
-    if (shown.empty() || !UsableRectangle(layout) || !Ready()) {
+    if (shown.empty() || !UsableRectangle(layout) || !picture || !picture->surface) {
         return;
     }
     PangoLayout* scratch = ScratchLayout();
     Configure(scratch, ToUtf8(shown), font, WrapWidth(layout.width));
-    DrawText(scratch, layout, brush.Colour());
+    DrawText(scratch, layout, brush.Colour(),
+             Key(kDrawString, font.Serial(), brush.Colour(),
+                 {layout.x, layout.y, layout.width, layout.height}, shown));
 }
 
 SRectF CSurface::MeasureString(std::wstring_view text, int length, const CFont& font, float x,
@@ -356,16 +402,20 @@ SRectF CSurface::MeasureString(std::wstring_view text, int length, const CFont& 
 
 void CSurface::DrawLayout(const CTextLayout& layout, const SRectF& rectangle, const CBrush& brush)
 {
-    if (!layout.Native() || layout.text.empty() || !UsableRectangle(rectangle)) {
+    if (!layout.Native() || layout.text.empty() || !UsableRectangle(rectangle) || !picture ||
+        !picture->surface) {
         return;
     }
-    cairo_t* cr = Ready();
-    if (!cr) {
-        return;
-    }
+    const Argb colour = brush.Colour();
+    // The layout is told apart by what it shows, so a label set to the same words again (or
+    // to two texts in one frame, as a table drawn with one sprite) is the same call.
+    SDrawKey key =
+        Key(kDrawLayout, layout.fontSerial, colour,
+            {rectangle.x, rectangle.y, rectangle.width, rectangle.height, layout.wrapWidth},
+            layout.text);
     cairo_surface_t* mask = transformed ? nullptr : layout.Mask();
     if (!mask) {
-        DrawText(layout.Native(), rectangle, brush.Colour());
+        DrawText(layout.Native(), rectangle, colour, std::move(key));
         return;
     }
     // Glyphs land on whole pixels anyway, so the kept coverage is placed at the rounded
@@ -379,18 +429,30 @@ void CSurface::DrawLayout(const CTextLayout& layout, const SRectF& rectangle, co
     const SPixelBox box = ClipBox(rectangle, originX, originY);
     const bool inside =
         left >= box.left && top >= box.top && right <= box.right && bottom <= box.bottom;
-    if (!inside) {
-        if (right <= box.left || left >= box.right || bottom <= box.top || top >= box.bottom) {
-            return;
+    if (!inside &&
+        (right <= box.left || left >= box.right || bottom <= box.top || top >= box.bottom)) {
+        return;
+    }
+    const SRectF maskBounds{
+        static_cast<float>(std::max(left, box.left)), static_cast<float>(std::max(top, box.top)),
+        static_cast<float>(std::min(right, box.right) - std::max(left, box.left)),
+        static_cast<float>(std::min(bottom, box.bottom) - std::max(top, box.top))};
+    key.kind = kDrawLayoutMask;
+    if (Reused(key)) {
+        return;
+    }
+    std::shared_ptr<cairo_surface_t> kept(cairo_surface_reference(mask), cairo_surface_destroy);
+    Submit(std::move(key), maskBounds, 0, [kept, left, top, box, inside, colour](cairo_t* cr) {
+        if (!inside) {
+            cairo_save(cr);
+            Clip(cr, box);
         }
-        cairo_save(cr);
-        Clip(cr, box);
-    }
-    SetSourceColour(cr, brush.Colour());
-    cairo_mask_surface(cr, mask, left, top);
-    if (!inside) {
-        cairo_restore(cr);
-    }
+        SetSourceColour(cr, colour);
+        cairo_mask_surface(cr, kept.get(), left, top);
+        if (!inside) {
+            cairo_restore(cr);
+        }
+    });
 }
 
 }  // namespace platform

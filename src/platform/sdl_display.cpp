@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/files.h"
 #include "platform/key_map.h"
@@ -13,24 +14,23 @@ namespace platform {
 
 CSdlDisplay::~CSdlDisplay()
 {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
 }
 
 bool CSdlDisplay::Create(const std::wstring& title, std::wstring_view iconPath)
 {
-    // Measured on X: the software renderer with the framebuffer acceleration hint off needs a
-    // third of the memory of the OpenGL path and presents faster on machines without a GPU.
-    // SDL_RENDER_DRIVER in the environment still chooses another renderer.
+    // The window's own pixels, without the OpenGL stack (measured on X: a third of the memory
+    // and a faster present on machines without a GPU).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
+    // The window is made in its full-screen state, so that no mode switch stands between
+    // showing it and the first frame (switching a shown window blocked for 105 ms under X).
     SDL_Rect bounds{0, 0, kFrameWidth, kFrameHeight};
     SDL_GetDisplayBounds(0, &bounds);
-    window = SDL_CreateWindow(ToUtf8(title).c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
-                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    window =
+        SDL_CreateWindow(ToUtf8(title).c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
+                         SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!window) {
         return false;
     }
@@ -40,38 +40,21 @@ bool CSdlDisplay::Create(const std::wstring& title, std::wstring_view iconPath)
             SDL_FreeSurface(icon);
         }
     }
-    renderer = SDL_CreateRenderer(window, -1, 0);
-    if (!renderer) {
-        return false;
-    }
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                kFrameWidth, kFrameHeight);
-    if (!texture) {
-        return false;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    // Smooth scaling costs the software renderer 8 ms a frame at 1024x768 (measured with
-    // bench/present_bench), most of the frame budget, so it scales by nearest pixels; a GPU
-    // renderer scales smoothly for free.
-    SDL_RendererInfo info{};
-    const bool accelerated =
-        SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED);
-    SDL_SetTextureScaleMode(texture, accelerated ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return true;
 }
 
 void CSdlDisplay::SetScaled(bool scaledToFit)
 {
     scaled = scaledToFit;
+    wholeWindow = true;
 }
 
 void CSdlDisplay::FitWindowToScreen()
 {
-    // Without a window manager SDL's desktop full screen can leave the X window at its first
-    // size while reporting the screen's, so position and size are set explicitly as well.
+    // Without a window manager the X window can stay at its first size while SDL reports the
+    // screen's, so position and size are set explicitly as well.
     SDL_Rect bounds{0, 0, kFrameWidth, kFrameHeight};
     SDL_GetDisplayBounds(0, &bounds);
-    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_SetWindowPosition(window, bounds.x, bounds.y);
     SDL_SetWindowSize(window, bounds.w, bounds.h);
 }
@@ -82,9 +65,15 @@ void CSdlDisplay::Show()
     SDL_ShowWindow(window);
     FitWindowToScreen();
     SDL_RaiseWindow(window);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderPresent(renderer);
+    wholeWindow = true;
+}
+
+void CSdlDisplay::EnterFullScreen()
+{
+    if (!window) return;
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    FitWindowToScreen();
+    wholeWindow = true;
 }
 
 void CSdlDisplay::Restore()
@@ -102,11 +91,21 @@ void CSdlDisplay::ScreenSize(int& width, int& height) const
     height = bounds.h;
 }
 
+int CSdlDisplay::RefreshRate() const
+{
+    SDL_DisplayMode mode{};
+    const int index = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    if (SDL_GetCurrentDisplayMode(std::max(index, 0), &mode) == 0 && mode.refresh_rate > 0) {
+        return mode.refresh_rate;
+    }
+    return 60;
+}
+
 SDL_Rect CSdlDisplay::FrameRect() const
 {
     int width = kFrameWidth, height = kFrameHeight;
-    if (renderer) {
-        SDL_GetRendererOutputSize(renderer, &width, &height);
+    if (window) {
+        SDL_GetWindowSize(window, &width, &height);
     }
     if (!scaled) {
         return SDL_Rect{(width - kFrameWidth) / 2, (height - kFrameHeight) / 2, kFrameWidth,
@@ -119,20 +118,116 @@ SDL_Rect CSdlDisplay::FrameRect() const
     return SDL_Rect{(width - w) / 2, (height - h) / 2, w, h};
 }
 
-void CSdlDisplay::Present(const CPicture& frame)
+namespace {
+
+// The frame pixel each screen pixel of a span of size screenSize shows: the one under the
+// screen pixel's centre.
+std::vector<int> NearestSources(int screenSize, int frameSize)
 {
-    if (!renderer || !texture || frame.Width() != kFrameWidth || frame.Height() != kFrameHeight) {
-        return;
+    std::vector<int> sources(static_cast<size_t>(std::max(screenSize, 0)));
+    for (int i = 0; i < screenSize; ++i) {
+        sources[static_cast<size_t>(i)] =
+            static_cast<int>((2 * int64_t{i} + 1) * frameSize / (2 * int64_t{screenSize}));
+    }
+    return sources;
+}
+
+// The screen pixels whose frame pixel lies in [from, to): a run, because the map rises.
+std::pair<int, int> ScreenSpan(const std::vector<int>& sources, int from, int to)
+{
+    const auto first = std::lower_bound(sources.begin(), sources.end(), from);
+    const auto last = std::lower_bound(first, sources.end(), to);
+    return {static_cast<int>(first - sources.begin()), static_cast<int>(last - sources.begin())};
+}
+
+}  // namespace
+
+SDL_Rect CSdlDisplay::CopyToWindow(SDL_Surface* target, const CPicture& frame, const SRect& r)
+{
+    const SDL_Rect place = mappedFrame;
+    const auto [left, right] = ScreenSpan(columnSource, r.left, r.right);
+    const auto [top, bottom] = ScreenSpan(rowSource, r.top, r.bottom);
+    // Parts of the frame off the screen (a screen smaller than the frame) are cut off.
+    const int x0 = std::max(left, -place.x), x1 = std::min(right, target->w - place.x);
+    const int y0 = std::max(top, -place.y), y1 = std::min(bottom, target->h - place.y);
+    if (x0 >= x1 || y0 >= y1) {
+        return SDL_Rect{0, 0, 0, 0};
     }
     cairo_surface_t* surface = frame.Native();
-    cairo_surface_flush(surface);
-    SDL_UpdateTexture(texture, nullptr, cairo_image_surface_get_data(surface),
-                      cairo_image_surface_get_stride(surface));
-    const SDL_Rect destination = FrameRect();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, &destination);
-    SDL_RenderPresent(renderer);
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    auto* out = static_cast<unsigned char*>(target->pixels);
+    const bool oneToOne = place.w == kFrameWidth && place.h == kFrameHeight;
+    int previousSource = -1;
+    for (int y = y0; y < y1; ++y) {
+        auto* row =
+            reinterpret_cast<uint32_t*>(out + static_cast<ptrdiff_t>(place.y + y) * target->pitch) +
+            place.x;
+        const int sourceRow = rowSource[static_cast<size_t>(y)];
+        if (sourceRow == previousSource) {
+            // A frame row shown on several screen rows is scaled once.
+            const auto* above = reinterpret_cast<const uint32_t*>(
+                                    out + static_cast<ptrdiff_t>(place.y + y - 1) * target->pitch) +
+                                place.x;
+            std::memcpy(row + x0, above + x0, static_cast<size_t>(x1 - x0) * 4);
+            continue;
+        }
+        previousSource = sourceRow;
+        const auto* from =
+            reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(sourceRow) * stride);
+        if (oneToOne) {
+            std::memcpy(row + x0, from + x0, static_cast<size_t>(x1 - x0) * 4);
+        } else {
+            for (int x = x0; x < x1; ++x) {
+                row[x] = from[columnSource[static_cast<size_t>(x)]];
+            }
+        }
+    }
+    return SDL_Rect{place.x + x0, place.y + y0, x1 - x0, y1 - y0};
+}
+
+void CSdlDisplay::Present(const CPicture& frame, const std::vector<SRect>& changed)
+{
+    if (!window || frame.Width() != kFrameWidth || frame.Height() != kFrameHeight) {
+        return;
+    }
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (!target || target->format->BytesPerPixel != 4 || target->format->Rmask != 0x00ff0000 ||
+        target->format->Gmask != 0x0000ff00 || target->format->Bmask != 0x000000ff) {
+        return;
+    }
+    const SDL_Rect place = FrameRect();
+    if (place.x != mappedFrame.x || place.y != mappedFrame.y || place.w != mappedFrame.w ||
+        place.h != mappedFrame.h) {
+        mappedFrame = place;
+        columnSource = NearestSources(place.w, kFrameWidth);
+        rowSource = NearestSources(place.h, kFrameHeight);
+        wholeWindow = true;
+    }
+    if (!wholeWindow && changed.empty()) {
+        return;
+    }
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+        return;
+    }
+    std::vector<SDL_Rect> shown;
+    if (wholeWindow) {
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        CopyToWindow(target, frame, SRect{0, 0, kFrameWidth, kFrameHeight});
+        shown.push_back(SDL_Rect{0, 0, target->w, target->h});
+    } else {
+        for (const SRect& r : changed) {
+            const SDL_Rect rect = CopyToWindow(target, frame, r);
+            if (rect.w > 0 && rect.h > 0) shown.push_back(rect);
+        }
+    }
+    if (SDL_MUSTLOCK(target)) {
+        SDL_UnlockSurface(target);
+    }
+    if (!shown.empty() &&
+        SDL_UpdateWindowSurfaceRects(window, shown.data(), static_cast<int>(shown.size())) == 0) {
+        wholeWindow = false;
+    }
 }
 
 void CSdlDisplay::PostQuit(int exitCode)
@@ -231,6 +326,18 @@ bool CSdlDisplay::Translate(const SDL_Event& event, SMessage& message)
             message.lParam = lParam;
             return true;
         }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    wholeWindow = true;
+                    break;
+                default:
+                    break;
+            }
+            return false;
         case SDL_TEXTINPUT:
             message.window = &mainWindow;
             message.message = Message::Text;

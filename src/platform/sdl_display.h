@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/cursor.h"
 #include "platform/graphics.h"
@@ -17,6 +18,12 @@ constexpr int kFrameHeight = 600;
 // frame in it: scaled to fit with its aspect kept, or 1:1 and centred when the program runs
 // windowed. The frame is the main window of the program; the black area around it is the
 // backdrop ("back window"), whose mouse events no screen sees.
+//
+// The frame is written straight into the window's own pixels (the windowing system's shared
+// memory image where there is one) and only the rectangles that changed are handed on: no
+// texture upload, no renderer, no full-window clear. Scaling takes the nearest frame pixel of
+// each screen pixel's centre. The black backdrop is painted when the window first shows and
+// whenever the windowing system lost the window's contents.
 class CSdlDisplay final : public IMessageQueue, public IPresenter {
 public:
     CSdlDisplay() = default;
@@ -35,7 +42,12 @@ public:
 
     // Scaled full-screen presentation (true) or the 1:1 frame on the backdrop (false).
     void SetScaled(bool scaledToFit);
+    // Shows the window over the whole display, at once.
     void Show();
+    // Makes the shown window a full-screen window of the desktop, so that panels and docks
+    // stay behind it. Without a window manager SDL waits 100 ms for an answer that never
+    // comes, so the program asks only after its first frame is on the screen.
+    void EnterFullScreen();
     // Leaves full screen and hides the window, returning the desktop as it was.
     void Restore();
     void ScreenSize(int& width, int& height) const;
@@ -46,7 +58,9 @@ public:
     PeekResult Peek(SMessage& message) override;
     void PostQuit(int exitCode) override;
     int QuitCode() const override { return quitCode; }
-    void Present(const CPicture& frame) override;
+    void Present(const CPicture& frame, const std::vector<SRect>& changed) override;
+    // The display's refresh rate in frames a second (60 when the system does not tell).
+    int RefreshRate() const;
 
 private:
     class CWindowPart final : public IWindow {
@@ -72,10 +86,16 @@ private:
 
     bool Translate(const SDL_Event& event, SMessage& message);
     void FitWindowToScreen();
+    // The screen pixels of the frame's rectangle r, written from the frame; false when the
+    // window has no pixels of a format this can write.
+    SDL_Rect CopyToWindow(SDL_Surface* target, const CPicture& frame, const SRect& r);
 
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    // For each screen column (row) of the frame's rectangle, the frame column (row) it shows.
+    std::vector<int> columnSource;
+    std::vector<int> rowSource;
+    SDL_Rect mappedFrame{0, 0, 0, 0};
+    bool wholeWindow = true;  // the next present paints the backdrop and the whole frame
     CWindowPart mainWindow{*this, true};
     CWindowPart backWindow{*this, false};
     CSdlCursor cursor;

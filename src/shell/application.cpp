@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -101,6 +103,8 @@ int RunTavlora(std::wstring_view commandLine)
     auto backSurface = std::make_unique<platform::CSurface>(*backBitmap);
     auto windowSurface = std::make_unique<platform::CSurface>(*display);
     backSurface->SetTextRenderingGridFit();
+    // Frames are painted and shown only where they changed.
+    backSurface->SetRecording(true);
     const SScreenContext context{backSurface.get(), windowSurface.get(), backBitmap.get(),
                                  profile.get()};
 
@@ -159,10 +163,20 @@ int RunTavlora(std::wstring_view commandLine)
         display->SetScaled(false);
     }
     display->Show();
+    // The first frame is shown at once, not only at the loop's first pass.
+    g_currentScreen->Draw();
+    if (g_debugMode) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::fprintf(stderr, "tavlora debug: first frame at %lld ms\n",
+                     static_cast<long long>(
+                         std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+    }
+    display->EnterFullScreen();
     platform::Cursor().SetShape(platform::CursorShape::Arrow);
 
     const CScreenRegistry registry;
     CMainLoop loop(*display, context, registry, framePeriodMs);
+    loop.SetFullRatePeriod(1000 / display->RefreshRate());
     const int exitCode = loop.Run();
 
     // Shutdown, in reverse order.

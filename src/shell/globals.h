@@ -12,7 +12,7 @@ extern platform::IWindow* g_backWindow;             // the black backdrop around
 extern std::unique_ptr<CGameBase> g_currentScreen;  // the one current screen
 extern int g_debugMode;                             // option "debug": developer aids on screen
 extern int g_windowed;                              // option "window": the frame is shown 1:1
-extern int g_fullFrameRate;                         // option "fullfps": no pacing sleep
+extern int g_fullFrameRate;                         // option "fullfps": paced by the display
 extern int g_noRefreshRate;                         // option "notopfreq"
 extern std::wstring g_gfxFolder;
 // Where the password screen leads once the password is right: the day menu when a profile is

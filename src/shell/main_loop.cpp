@@ -53,20 +53,22 @@ bool CMainLoop::Pass()
         }
     }
     if (!g_fullFrameRate) {
-        Pace();
+        Pace(framePeriodMs);
+    } else if (fullRatePeriodMs > 0) {
+        Pace(fullRatePeriodMs);
     }
     return running;
 }
 
-void CMainLoop::Pace()
+void CMainLoop::Pace(int periodMs)
 {
     // The interval is converted to milliseconds before it is taken from the period, and the
     // timer restarts after the sleep, so that the next interval measures only the work of
     // the next pass. Measuring across the sleep would make every other frame skip its sleep.
     frameTimer.Tick();
     const double intervalMs = frameTimer.Delta() * 1000.0;
-    if (intervalMs < framePeriodMs) {
-        const auto sleepMs = static_cast<uint32_t>(framePeriodMs - intervalMs);
+    if (intervalMs < periodMs) {
+        const auto sleepMs = static_cast<uint32_t>(periodMs - intervalMs);
         if (sleepMs > 0) {
             platform::Clock().Sleep(sleepMs);
         }

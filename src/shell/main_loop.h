@@ -28,14 +28,19 @@ public:
     bool Pass();
 
     int FramePeriodMs() const { return framePeriodMs; }
+    // At the full frame rate (option "fullfps", the reward game) the loop keeps to the
+    // display's refresh period instead of its own: drawing faster than the display shows
+    // would only burn the processor. 0 runs without any sleep.
+    void SetFullRatePeriod(int milliseconds) { fullRatePeriodMs = milliseconds; }
 
 private:
-    void Pace();
+    void Pace(int periodMs);
 
     platform::IMessageQueue& queue;
     SScreenContext context;
     const CScreenRegistry& registry;
     int framePeriodMs;
+    int fullRatePeriodMs = 0;
     CTimer frameTimer;
     bool quitReceived = false;
 };

@@ -54,7 +54,7 @@ public:
 // Keeps what the window surface was given to show: how often, and the frame's pixels.
 class CRecordingPresenter : public platform::IPresenter {
 public:
-    void Present(const platform::CPicture& frame) override
+    void Present(const platform::CPicture& frame, const std::vector<platform::SRect>&) override
     {
         presents += 1;
         cursorCounterWhenShown = cursor ? cursor->Counter() : 0;

@@ -517,7 +517,10 @@ TEST(GraphicsTransform, MatrixThatCannotBeInvertedIsIgnored)
 
 class CFakePresenter : public platform::IPresenter {
 public:
-    void Present(const CPicture& frame) override { presented.push_back(&frame); }
+    void Present(const CPicture& frame, const std::vector<platform::SRect>&) override
+    {
+        presented.push_back(&frame);
+    }
     std::vector<const CPicture*> presented;
 };
 

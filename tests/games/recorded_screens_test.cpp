@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game_fixture.h"
+#include "games/breakout.h"
+#include "games/house.h"
+#include "shell/globals.h"
+
+// The program paints a frame only where it differs from the one before. Played the same way
+// twice on the same clock and seed, once like that and once painting every frame whole, a
+// screen must show exactly the same frames.
+namespace {
+
+using State = CGameBase::TrialState;
+
+// Keeps a checksum of every frame shown.
+class CChecksumPresenter : public platform::IPresenter {
+public:
+    void Present(const platform::CPicture& frame, const std::vector<platform::SRect>&) override
+    {
+        cairo_surface_t* surface = frame.Native();
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        uint64_t hash = 1469598103934665603ull;
+        for (int y = 0; y < frame.Height(); ++y) {
+            const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
+            for (int x = 0; x < frame.Width() * 4; ++x) {
+                hash = (hash ^ row[x]) * 1099511628211ull;
+            }
+        }
+        shown.push_back(hash);
+    }
+    std::vector<uint64_t> shown;
+};
+
+class RecordedScreens : public GameFolder {
+protected:
+    void SetUp() override
+    {
+        GameFolder::SetUp();
+        g_debugMode = 0;
+        g_fullFrameRate = 0;
+    }
+    void TearDown() override
+    {
+        GameFolder::TearDown();
+        g_fullFrameRate = 0;
+    }
+
+    template <typename Game>
+    std::vector<uint64_t> Play(bool recorded,
+                               const std::function<void(Game&, CTestPlayer&)>& script)
+    {
+        services.random.Seed(12345);
+        services.clock.micros = 0;
+        auto player = std::make_unique<CProfile>();
+        player->name = L"Kim";
+        player->level = L"1";
+        player->roundsPerDay = 8;
+        player->options.introMusic = 1;
+        player->gameDays[SCREEN_HOUSE] = 3;
+        player->rewardPoints = 240;
+        backSurface.SetRecording(false);
+        backSurface.Clear(0xff000000);
+        backSurface.SetRecording(recorded);
+        CChecksumPresenter presenter;
+        platform::CSurface shown(presenter);
+        {
+            auto screen = std::make_unique<Game>();
+            screen->SetWindow(&window);
+            window.screen = screen.get();
+            screen->Init(&backSurface, &shown, &backBitmap, player.get());
+            CTestPlayer testPlayer(*screen, services.clock);
+            script(*screen, testPlayer);
+            window.screen = nullptr;
+        }
+        backSurface.SetRecording(false);
+        return presenter.shown;
+    }
+};
+
+TEST_F(RecordedScreens, HouseShowsTheSameFramesThroughARightAndAWrongTrial)
+{
+    const auto script = [](CHouse& house, CTestPlayer& player) {
+        for (const bool right : {true, false}) {
+            player.ClickCentre(house.StartButton());
+            ASSERT_TRUE(player.RunUntilState(State::Answering));
+            player.RunUntil([] { return false; }, 1.0);  // the windows open
+            ASSERT_TRUE(player.Answer(right));
+            ASSERT_TRUE(player.RunUntilState(State::Idle));
+        }
+    };
+    const std::vector<uint64_t> whole = Play<CHouse>(false, script);
+    const std::vector<uint64_t> recorded = Play<CHouse>(true, script);
+    ASSERT_GT(whole.size(), 100u);
+    EXPECT_EQ(recorded, whole);
+}
+
+TEST_F(RecordedScreens, TheRewardGameShowsTheSameFramesWithTheBallInPlay)
+{
+    WriteBreakoutFiles();
+    WriteLevel(1, 1, BrickRow(10));
+    const auto script = [](CBreakOut& breakout, CTestPlayer& player) {
+        player.Frame();
+        player.Click(400, 300);
+        ASSERT_EQ(breakout.CurrentTrialState(), CBreakOut::Playing);
+        // Long enough for the ball to reach the bricks and come back past the pad.
+        player.RunUntil([] { return false; }, 4.0);
+    };
+    const std::vector<uint64_t> whole = Play<CBreakOut>(false, script);
+    const std::vector<uint64_t> recorded = Play<CBreakOut>(true, script);
+    ASSERT_GT(whole.size(), 50u);
+    EXPECT_EQ(recorded, whole);
+}
+
+}  // namespace
