@@ -24,13 +24,12 @@ bool CSdlDisplay::Create(const std::wstring& title, std::wstring_view iconPath)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
-    // The window is made in its full-screen state, so that no mode switch stands between
-    // showing it and the first frame (switching a shown window blocked for 105 ms under X).
+    // A borderless window over the whole display; it is made a full-screen window once the
+    // first frame shows (see EnterFullScreen).
     SDL_Rect bounds{0, 0, kFrameWidth, kFrameHeight};
     SDL_GetDisplayBounds(0, &bounds);
-    window =
-        SDL_CreateWindow(ToUtf8(title).c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
-                         SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    window = SDL_CreateWindow(ToUtf8(title).c_str(), bounds.x, bounds.y, bounds.w, bounds.h,
+                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (!window) {
         return false;
     }
