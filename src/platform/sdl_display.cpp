@@ -23,6 +23,8 @@ bool CSdlDisplay::Create(const std::wstring& title, std::wstring_view iconPath)
     // and a faster present on machines without a GPU).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The loop polls once a pass; a sentinel event per empty poll only costs queue locking.
+    SDL_SetHint(SDL_HINT_POLL_SENTINEL, "0");
 
     // A borderless window over the whole display; it is made a full-screen window once the
     // first frame shows (see EnterFullScreen).
