@@ -3,7 +3,10 @@
 # no window manager) on the login screen, in House before a round starts and in the reward game
 # with the ball in play, scaled to the screen and 1:1 ("window"), and prints for each its share
 # of one processor core over 10 seconds, the X server's share, the resident memory and the
-# time from starting the program to its first frame. Processor time is read from each
+# time from starting the program to its first frame. The first row is the reference measured in
+# the same run: bench/idle_floor, which only polls the window's events and sleeps 10 ms a pass
+# as Tavlora's loop does, drawing nothing; idle figures are best read against it, because a
+# shared machine moves them all. Processor time is read from each
 # thread's scheduler statistics (nanoseconds on the processor): the tick counts of
 # /proc/PID/stat charge a whole 10 ms tick to a program that wakes every 10 ms and happens to
 # run at the tick, which here doubled the figures.
@@ -12,6 +15,7 @@
 set -u
 program=${1:-build/tavlora}
 seconds=${2:-10}
+floor=$(dirname "$program")/bench/tavlora_idle_floor
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../tests/realwindow/xvfb_session.sh"
 private_session
@@ -57,6 +61,20 @@ measure() {  # measure NAME SCREEN MODE...
 start_xvfb 1280x1024 || exit 1
 echo "| screen | program CPU | X server CPU | RSS | first frame |"
 echo "|---|---|---|---|---|"
+if [ -x "$floor" ]; then
+    "$floor" &
+    pid=$!
+    sleep 3
+    before=$(cpu_ns "$pid")
+    sleep "$seconds"
+    after=$(cpu_ns "$pid")
+    rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null
+    awk -v p="$((after - before))" -v s="$seconds" -v r="$rss" \
+        'BEGIN { printf "| %-28s | %6.2f %% |        | %5.1f MB |         |\n",
+                 "reference: polling only", 100 * p / 1e9 / s, r / 1024 }'
+fi
 for mode in scaled window; do
     args=()
     [ "$mode" = window ] && args=(window)
