@@ -15,25 +15,38 @@ done
 # the documents folder), removed with the X server when the test ends.
 private_session() {
     export SDL_AUDIODRIVER=dummy
+    # Only the test's X server: without it SDL would fall back to another video driver and the
+    # program would run on, windowless, after the test gave up on it.
+    export SDL_VIDEODRIVER=x11
     export HOME=$(mktemp -d)
     export XDG_CONFIG_HOME=$HOME/.config
-    trap 'stop_xvfb; rm -rf "$HOME"' EXIT
+    # A program still running when the test ends goes with it.
+    trap 'kill $(jobs -p) 2>/dev/null; stop_xvfb; rm -rf "$HOME"' EXIT
 }
 
 start_xvfb() {  # start_xvfb WIDTHxHEIGHT
-    local size=$1 display
-    for attempt in $(seq 1 50); do
-        display=$((200 + RANDOM % 700))
-        [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
-    done
-    # Only the server's built-in fonts: nothing of the program may need the X core fonts, which
-    # a fresh machine does not have.
-    Xvfb ":$display" -screen 0 "${size}x24" -fp built-ins -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$display"
-    for attempt in $(seq 1 200); do
-        timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-        sleep 0.1
+    local size=$1 display server
+    for server in 1 2 3 4 5; do
+        for attempt in $(seq 1 50); do
+            display=$((200 + RANDOM % 700))
+            [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ] || break
+        done
+        # Only the server's built-in fonts: nothing of the program may need the X core fonts,
+        # which a fresh machine does not have.
+        Xvfb ":$display" -screen 0 "${size}x24" -fp built-ins -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$display"
+        for attempt in $(seq 1 200); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            # The display answers, and it is this test's server (another test may have taken
+            # the same number a moment earlier).
+            if timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 &&
+                [ "$(tr -d ' ' <"/tmp/.X$display-lock" 2>/dev/null)" = "$XVFB_PID" ]; then
+                return 0
+            fi
+            sleep 0.1
+        done
+        stop_xvfb
     done
     echo "Xvfb did not start" >&2
     return 1
