@@ -11,8 +11,10 @@ namespace {
 using platform::MessageBoxAnswer;
 using platform::MessageBoxIcon;
 
-constexpr float kFrameWidth = 800;
-constexpr float kFrameHeight = 600;
+constexpr int kFrameWidthPx = 800;
+constexpr int kFrameHeightPx = 600;
+constexpr float kFrameWidth = kFrameWidthPx;
+constexpr float kFrameHeight = kFrameHeightPx;
 
 // Inside the panel, in frame pixels. The caption stands on the pale body above the cream sheet
 // that holds the message; the icon sits left of the sheet.
@@ -25,6 +27,8 @@ constexpr float kSheetX = CFrameMessageBox::kPanelX + 100;
 constexpr float kSheetY = CFrameMessageBox::kPanelY + 52;
 constexpr float kSheetWidth = 356, kSheetHeight = 124;
 constexpr float kTextPadding = 12;
+constexpr float kTextWidth = kSheetWidth - 2 * kTextPadding;
+constexpr float kTextHeight = kSheetHeight - 2 * kTextPadding;
 // The pill inside a button picture; the rest of the picture is room for its shadow.
 constexpr float kBodyInsetX = 3, kBodyInsetY = 2, kBodyHeight = 42;
 
@@ -78,12 +82,14 @@ MessageBoxAnswer CFrameMessageBox::Show(const std::wstring& text, const std::wst
     const MessageBoxAnswer defaultAnswer = question ? MessageBoxAnswer::No : MessageBoxAnswer::Ok;
     // A box asked for while one is open (or without a frame to draw in) cannot be shown.
     if (open || !frame.queue || !frame.backBitmap || !frame.backSurface || !frame.windowSurface ||
-        frame.backBitmap->Width() != 800 || frame.backBitmap->Height() != 600) {
+        frame.backBitmap->Width() != kFrameWidthPx ||
+        frame.backBitmap->Height() != kFrameHeightPx) {
         return defaultAnswer;
     }
     LoadPictures();
     open = true;
     message = text;
+    FitMessage();
     title = caption;
     shownIcon = icon;
     fallback = defaultAnswer;
@@ -101,7 +107,7 @@ MessageBoxAnswer CFrameMessageBox::Show(const std::wstring& text, const std::wst
     releases.clear();
 
     // The screen's last frame stays under the box and is put back when it closes.
-    screenUnder = std::make_unique<platform::CPicture>(800, 600);
+    screenUnder = std::make_unique<platform::CPicture>(kFrameWidthPx, kFrameHeightPx);
     {
         platform::CSurface copy(*screenUnder);
         copy.DrawPicture(*frame.backBitmap, 0.0f, 0.0f, kFrameWidth, kFrameHeight);
@@ -146,6 +152,14 @@ MessageBoxAnswer CFrameMessageBox::Show(const std::wstring& text, const std::wst
     return *answer;
 }
 
+platform::SRectF CFrameMessageBox::ButtonBody(size_t index, float sink) const
+{
+    const float x =
+        static_cast<float>(ButtonX(static_cast<int>(index), static_cast<int>(buttons.size())));
+    return {x + kBodyInsetX, kButtonY + kBodyInsetY + sink, kButtonWidth - 2 * kBodyInsetX,
+            kBodyHeight};
+}
+
 int CFrameMessageBox::ButtonAt(const platform::SMessage& message) const
 {
     if (frame.mainWindow && message.window != frame.mainWindow) {
@@ -153,13 +167,10 @@ int CFrameMessageBox::ButtonAt(const platform::SMessage& message) const
     }
     const int x = platform::PositionX(message.lParam);
     const int y = platform::PositionY(message.lParam);
-    const int count = static_cast<int>(buttons.size());
-    for (int i = 0; i < count; ++i) {
-        const int left = ButtonX(i, count) + static_cast<int>(kBodyInsetX);
-        const int top = kButtonY + static_cast<int>(kBodyInsetY);
-        const int right = ButtonX(i, count) + kButtonWidth - static_cast<int>(kBodyInsetX);
-        if (x >= left && x < right && y >= top && y < top + static_cast<int>(kBodyHeight)) {
-            return i;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const platform::SRectF body = ButtonBody(i, 0);
+        if (x >= body.x && x < body.x + body.width && y >= body.y && y < body.y + body.height) {
+            return static_cast<int>(i);
         }
     }
     return -1;
@@ -240,6 +251,18 @@ std::optional<MessageBoxAnswer> CFrameMessageBox::Handle(const platform::SMessag
     return std::nullopt;
 }
 
+void CFrameMessageBox::FitMessage()
+{
+    // The largest size at which the whole message fits the sheet.
+    for (float size = kLargestMessagePx; size >= kSmallestMessagePx; size -= 1) {
+        if (!messageFont || messageFont->SizePx() != size) {
+            messageFont = std::make_unique<platform::CFont>(L"Arial", size);
+        }
+        messageLayout.Set(message, *messageFont, kTextWidth);
+        if (messageLayout.Height() <= kTextHeight) break;
+    }
+}
+
 void CFrameMessageBox::Compose()
 {
     platform::CSurface& surface = *frame.backSurface;
@@ -268,26 +291,17 @@ void CFrameMessageBox::Compose()
     captionLayout.Set(title, captionFont, kCaptionWidth);
     surface.DrawLayout(captionLayout, {kCaptionX, kCaptionY, kCaptionWidth, kCaptionHeight}, ink);
 
-    // The largest size at which the whole message fits the sheet.
-    const float textWidth = kSheetWidth - 2 * kTextPadding;
-    const float textHeight = kSheetHeight - 2 * kTextPadding;
-    for (float size = kLargestMessagePx; size >= kSmallestMessagePx; size -= 1) {
-        if (!messageFont || messageFont->SizePx() != size) {
-            messageFont = std::make_unique<platform::CFont>(L"Arial", size);
-        }
-        messageLayout.Set(message, *messageFont, textWidth);
-        if (messageLayout.Height() <= textHeight) break;
-    }
     // Short messages stand in the middle of the sheet's height.
     const float top =
-        kSheetY + kTextPadding + std::max(0.0f, (textHeight - messageLayout.Height()) / 2);
+        kSheetY + kTextPadding + std::max(0.0f, (kTextHeight - messageLayout.Height()) / 2);
     surface.DrawLayout(messageLayout,
-                       {kSheetX + kTextPadding, top, textWidth, kSheetY + kSheetHeight - top}, ink);
+                       {kSheetX + kTextPadding, top, kTextWidth, kSheetY + kSheetHeight - top},
+                       ink);
 
     for (size_t i = 0; i < buttons.size(); ++i) {
         DrawButton(i);
     }
-    frame.windowSurface->DrawPicture(*frame.backBitmap, 0, 0, 800, 600);
+    frame.windowSurface->DrawPicture(*frame.backBitmap, 0, 0, kFrameWidthPx, kFrameHeightPx);
 }
 
 void CFrameMessageBox::DrawButton(size_t index)
@@ -297,13 +311,11 @@ void CFrameMessageBox::DrawButton(size_t index)
     const bool lit = i == hovered || i == pressed;
     // A pressed button sinks by a pixel while the pointer stays on it.
     const float sink = (i == pressed && i == hovered) ? 1.0f : 0.0f;
-    const float x = static_cast<float>(ButtonX(i, static_cast<int>(buttons.size())));
-    const float y = static_cast<float>(kButtonY) + sink;
-    const platform::SRectF body{x + kBodyInsetX, y + kBodyInsetY, kButtonWidth - 2 * kBodyInsetX,
-                                kBodyHeight};
+    const platform::SRectF body = ButtonBody(index, sink);
     const auto& picture = buttonPictures[lit ? 1 : 0];
     if (picture && !picture->IsEmpty()) {
-        surface.DrawPicture(*picture, x, y, static_cast<float>(picture->Width()),
+        surface.DrawPicture(*picture, body.x - kBodyInsetX, body.y - kBodyInsetY,
+                            static_cast<float>(picture->Width()),
                             static_cast<float>(picture->Height()));
     } else {
         surface.FillRoundedRectangle(platform::CBrush(kFallbackButton[lit ? 1 : 0]), body,

@@ -1,5 +1,7 @@
 #include "platform/graphics.h"
 
+#include "platform/graphics_internal.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cairo.h>
@@ -204,14 +206,6 @@ cairo_matrix_t ToCairo(const CMatrix& m)
 
 // Pictures, cached pictures and text layouts number their contents from one counter.
 uint64_t g_contentSerial = 0;
-
-using SurfaceRef = std::shared_ptr<cairo_surface_t>;
-
-// Keeps a cairo surface alive for a recorded draw call.
-SurfaceRef Keep(cairo_surface_t* surface)
-{
-    return SurfaceRef(cairo_surface_reference(surface), cairo_surface_destroy);
-}
 
 }  // namespace
 
@@ -466,7 +460,7 @@ void CMatrix::RotateAt(float angleDegrees, float pointX, float pointY)
 // and how to paint it (with the transform it was drawn with).
 struct CSurface::SCommand {
     SDrawKey key;
-    double matrix[6] = {1, 0, 0, 1, 0, 0};
+    CMatrix matrix;
     SRect bounds;
     // Whole pixels only (pictures at whole positions, masks, fills on the pixel grid): a clip
     // through it changes nothing of the pixels inside.
@@ -474,8 +468,7 @@ struct CSurface::SCommand {
     Painter paint;
     bool operator==(const SCommand& other) const
     {
-        return key == other.key &&
-               std::equal(std::begin(matrix), std::end(matrix), std::begin(other.matrix));
+        return key == other.key && matrix == other.matrix;
     }
 };
 
@@ -640,11 +633,7 @@ bool CSurface::Reused(const SDrawKey& key)
         return false;
     }
     const SCommand& before = *r.painted[index];
-    const double now[6] = {matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0, matrix.y0};
-    const double identity[6] = {1, 0, 0, 1, 0, 0};
-    const double* expected = transformed ? now : identity;
-    if (!(before.key == key) ||
-        !std::equal(std::begin(before.matrix), std::end(before.matrix), expected)) {
+    if (!(before.key == key) || !(before.matrix == RecordedTransform())) {
         return false;
     }
     r.frame.push_back(r.painted[index]);
@@ -652,23 +641,11 @@ bool CSurface::Reused(const SDrawKey& key)
     return true;
 }
 
-void CSurface::Submit(SDrawKey key, const SRectF& bounds, float pad, Painter paint)
+void CSurface::Record(SDrawKey key, const SRectF& bounds, float pad, Painter paint)
 {
-    if (!recording) {
-        if (cairo_t* cr = Ready()) {
-            paint(cr);
-        }
-        return;
-    }
-    if (!picture || !picture->surface) {
-        return;
-    }
     auto command = std::make_shared<SCommand>();
     command->key = std::move(key);
-    if (transformed) {
-        const double values[6] = {matrix.xx, matrix.yx, matrix.xy, matrix.yy, matrix.x0, matrix.y0};
-        std::copy(std::begin(values), std::end(values), command->matrix);
-    }
+    command->matrix = RecordedTransform();
     command->bounds = DeviceBounds(bounds, pad);
     command->paint = std::move(paint);
     switch (command->key.kind) {
@@ -773,8 +750,7 @@ std::vector<SRect> CSurface::Paint()
                 return IntersectRect(c, command->bounds, overlap);
             });
             if (!touches) continue;
-            const cairo_matrix_t m{command->matrix[0], command->matrix[1], command->matrix[2],
-                                   command->matrix[3], command->matrix[4], command->matrix[5]};
+            const cairo_matrix_t m = ToCairo(command->matrix);
             cairo_set_matrix(cr, &m);
             command->paint(cr);
             cairo_identity_matrix(cr);
@@ -820,25 +796,23 @@ void CSurface::DrawPicture(const CPicture& source, float x, float y, float width
         cairo_surface_t* scaled =
             source.ScaledSurface(static_cast<int>(width), static_cast<int>(height));
         if (scaled) {
-            if (SDrawKey key = Key(kDrawPicture, source.Serial(), 0, {x, y, width, height});
-                !Reused(key))
-                Submit(std::move(key), {x, y, width, height}, 0,
-                       [kept = Keep(scaled), x, y](cairo_t* cr) {
+            Submit(Key(kDrawPicture, source.Serial(), 0, {x, y, width, height}),
+                   {x, y, width, height}, 0, [&] {
+                       return [kept = Keep(scaled), x, y](cairo_t* cr) {
                            // An unrepeated surface bounds the paint to itself, without a path.
                            cairo_set_source_surface(cr, kept.get(), x, y);
                            cairo_paint(cr);
-                       });
+                       };
+                   });
             return;
         }
     }
     const int sourceWidth = source.Width(), sourceHeight = source.Height();
-    if (SDrawKey key = Key(kDrawPictureScaled, source.Serial(), 0, {x, y, width, height});
-        !Reused(key))
-        Submit(std::move(key),
-               {std::min(x, x + width), std::min(y, y + height), std::abs(width), std::abs(height)},
-               1,
-               [kept = Keep(source.Native()), x, y, width, height, sourceWidth,
-                sourceHeight](cairo_t* cr) {
+    Submit(Key(kDrawPictureScaled, source.Serial(), 0, {x, y, width, height}),
+           {std::min(x, x + width), std::min(y, y + height), std::abs(width), std::abs(height)}, 1,
+           [&] {
+               return [kept = Keep(source.Native()), x, y, width, height, sourceWidth,
+                       sourceHeight](cairo_t* cr) {
                    cairo_save(cr);
                    cairo_translate(cr, x, y);
                    cairo_scale(cr, width / sourceWidth, height / sourceHeight);
@@ -848,7 +822,8 @@ void CSurface::DrawPicture(const CPicture& source, float x, float y, float width
                    cairo_rectangle(cr, 0, 0, sourceWidth, sourceHeight);
                    cairo_fill(cr);
                    cairo_restore(cr);
-               });
+               };
+           });
 }
 
 void CSurface::DrawPicture(const CPicture& source, int x, int y, int width, int height)
@@ -877,21 +852,23 @@ void CSurface::DrawCached(const CCachedPicture& source, int x, int y)
         return;
     }
     const auto fx = static_cast<float>(x), fy = static_cast<float>(y);
-    if (SDrawKey key = Key(kDrawCached, source.Serial(), 0, {fx, fy}); !Reused(key))
-        Submit(std::move(key),
-               {fx, fy, static_cast<float>(source.Width()), static_cast<float>(source.Height())}, 0,
-               [kept = Keep(source.Native()), parts = source.VisibleParts(), x, y](cairo_t* cr) {
-                   cairo_set_source_surface(cr, kept.get(), x, y);
-                   if (parts.empty()) {
-                       cairo_paint(cr);
-                       return;
-                   }
-                   for (const SRect& part : parts) {
-                       cairo_rectangle(cr, x + part.left, y + part.top, part.right - part.left,
-                                       part.bottom - part.top);
-                   }
-                   cairo_fill(cr);
-               });
+    Submit(
+        Key(kDrawCached, source.Serial(), 0, {fx, fy}),
+        {fx, fy, static_cast<float>(source.Width()), static_cast<float>(source.Height())}, 0, [&] {
+            return
+                [kept = Keep(source.Native()), parts = source.VisibleParts(), x, y](cairo_t* cr) {
+                    cairo_set_source_surface(cr, kept.get(), x, y);
+                    if (parts.empty()) {
+                        cairo_paint(cr);
+                        return;
+                    }
+                    for (const SRect& part : parts) {
+                        cairo_rectangle(cr, x + part.left, y + part.top, part.right - part.left,
+                                        part.bottom - part.top);
+                    }
+                    cairo_fill(cr);
+                };
+        });
 }
 
 void CSurface::Clear(Argb colour)
@@ -903,15 +880,16 @@ void CSurface::Clear(Argb colour)
     // The whole picture whatever the transform.
     const bool wasTransformed = transformed;
     transformed = false;
-    if (SDrawKey key = Key(kClear, 0, colour, {}); !Reused(key))
-        Submit(std::move(key), all, 0, [colour](cairo_t* cr) {
+    Submit(Key(kClear, 0, colour, {}), all, 0, [&] {
+        return [colour](cairo_t* cr) {
             cairo_save(cr);
             cairo_identity_matrix(cr);
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
             SetSourceColour(cr, colour);
             cairo_paint(cr);
             cairo_restore(cr);
-        });
+        };
+    });
     transformed = wasTransformed;
 }
 
@@ -921,12 +899,13 @@ void CSurface::FillRectangle(const CBrush& brush, float x, float y, float width,
         return;
     }
     const Argb colour = brush.Colour();
-    if (SDrawKey key = Key(kFillRectangle, 0, colour, {x, y, width, height}); !Reused(key))
-        Submit(std::move(key), {x, y, width, height}, 1, [=](cairo_t* cr) {
+    Submit(Key(kFillRectangle, 0, colour, {x, y, width, height}), {x, y, width, height}, 1, [&] {
+        return [=](cairo_t* cr) {
             SetSourceColour(cr, colour);
             cairo_rectangle(cr, x, y, width, height);
             cairo_fill(cr);
-        });
+        };
+    });
 }
 
 namespace {
@@ -945,13 +924,14 @@ void CSurface::DrawRectangle(const CPen& pen, float x, float y, float width, flo
     if (!Finite(x, y, width, height) || width < 0 || height < 0) {
         return;
     }
-    if (SDrawKey key = Key(kDrawRectangle, 0, pen.Colour(), {x, y, width, height, pen.Width()});
-        !Reused(key))
-        Submit(std::move(key), {x, y, width, height}, StrokePad(pen), [=](cairo_t* cr) {
-            SetPen(cr, pen);
-            cairo_rectangle(cr, x + kStrokeOffset, y + kStrokeOffset, width, height);
-            cairo_stroke(cr);
-        });
+    Submit(Key(kDrawRectangle, 0, pen.Colour(), {x, y, width, height, pen.Width()}),
+           {x, y, width, height}, StrokePad(pen), [&] {
+               return [=](cairo_t* cr) {
+                   SetPen(cr, pen);
+                   cairo_rectangle(cr, x + kStrokeOffset, y + kStrokeOffset, width, height);
+                   cairo_stroke(cr);
+               };
+           });
 }
 
 namespace {
@@ -982,13 +962,13 @@ void CSurface::FillRoundedRectangle(const CBrush& brush, const SRectF& r, float 
         return;
     }
     const Argb colour = brush.Colour();
-    if (SDrawKey key = Key(kFillRounded, 0, colour, {r.x, r.y, r.width, r.height, radius});
-        !Reused(key))
-        Submit(std::move(key), r, 1, [=](cairo_t* cr) {
+    Submit(Key(kFillRounded, 0, colour, {r.x, r.y, r.width, r.height, radius}), r, 1, [&] {
+        return [=](cairo_t* cr) {
             SetSourceColour(cr, colour);
             RoundedRectanglePath(cr, r.x, r.y, r.width, r.height, radius);
             cairo_fill(cr);
-        });
+        };
+    });
 }
 
 void CSurface::DrawRoundedRectangle(const CPen& pen, const SRectF& r, float radius)
@@ -996,15 +976,15 @@ void CSurface::DrawRoundedRectangle(const CPen& pen, const SRectF& r, float radi
     if (!Drawable(r, radius)) {
         return;
     }
-    if (SDrawKey key =
-            Key(kDrawRounded, 0, pen.Colour(), {r.x, r.y, r.width, r.height, radius, pen.Width()});
-        !Reused(key))
-        Submit(std::move(key), r, StrokePad(pen), [=](cairo_t* cr) {
-            SetPen(cr, pen);
-            RoundedRectanglePath(cr, r.x + kStrokeOffset, r.y + kStrokeOffset, r.width, r.height,
-                                 radius);
-            cairo_stroke(cr);
-        });
+    Submit(Key(kDrawRounded, 0, pen.Colour(), {r.x, r.y, r.width, r.height, radius, pen.Width()}),
+           r, StrokePad(pen), [&] {
+               return [=](cairo_t* cr) {
+                   SetPen(cr, pen);
+                   RoundedRectanglePath(cr, r.x + kStrokeOffset, r.y + kStrokeOffset, r.width,
+                                        r.height, radius);
+                   cairo_stroke(cr);
+               };
+           });
 }
 
 void CSurface::DrawEllipse(const CPen& pen, float x, float y, float width, float height)
@@ -1012,18 +992,20 @@ void CSurface::DrawEllipse(const CPen& pen, float x, float y, float width, float
     if (!Finite(x, y, width, height) || width <= 0 || height <= 0) {
         return;
     }
-    if (SDrawKey key = Key(kDrawEllipse, 0, pen.Colour(), {x, y, width, height, pen.Width()});
-        !Reused(key))
-        Submit(std::move(key), {x, y, width, height}, StrokePad(pen), [=](cairo_t* cr) {
-            SetPen(cr, pen);
-            cairo_new_path(cr);  // the arc must not join a point left by earlier drawing
-            cairo_save(cr);
-            cairo_translate(cr, x + width / 2.0 + kStrokeOffset, y + height / 2.0 + kStrokeOffset);
-            cairo_scale(cr, width / 2.0, height / 2.0);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-            cairo_restore(cr);  // the path stays; the pen's width is not scaled with it
-            cairo_stroke(cr);
-        });
+    Submit(Key(kDrawEllipse, 0, pen.Colour(), {x, y, width, height, pen.Width()}),
+           {x, y, width, height}, StrokePad(pen), [&] {
+               return [=](cairo_t* cr) {
+                   SetPen(cr, pen);
+                   cairo_new_path(cr);  // the arc must not join a point left by earlier drawing
+                   cairo_save(cr);
+                   cairo_translate(cr, x + width / 2.0 + kStrokeOffset,
+                                   y + height / 2.0 + kStrokeOffset);
+                   cairo_scale(cr, width / 2.0, height / 2.0);
+                   cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+                   cairo_restore(cr);  // the path stays; the pen's width is not scaled with it
+                   cairo_stroke(cr);
+               };
+           });
 }
 
 void CSurface::DrawLine(const CPen& pen, float x1, float y1, float x2, float y2)
@@ -1031,16 +1013,17 @@ void CSurface::DrawLine(const CPen& pen, float x1, float y1, float x2, float y2)
     if (!Finite(x1, y1, x2, y2)) {
         return;
     }
-    if (SDrawKey key = Key(kDrawLine, 0, pen.Colour(), {x1, y1, x2, y2, pen.Width()}); !Reused(key))
-        Submit(std::move(key),
-               {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)},
-               StrokePad(pen), [=](cairo_t* cr) {
+    Submit(Key(kDrawLine, 0, pen.Colour(), {x1, y1, x2, y2, pen.Width()}),
+           {std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)},
+           StrokePad(pen), [&] {
+               return [=](cairo_t* cr) {
                    SetPen(cr, pen);
                    cairo_new_path(cr);
                    cairo_move_to(cr, x1 + kStrokeOffset, y1 + kStrokeOffset);
                    cairo_line_to(cr, x2 + kStrokeOffset, y2 + kStrokeOffset);
                    cairo_stroke(cr);
-               });
+               };
+           });
 }
 
 void CSurface::SetTransform(const CMatrix& newMatrix)

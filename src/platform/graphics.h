@@ -172,6 +172,7 @@ public:
     // Translate by -point, rotate by angle (degrees, clockwise on screen), translate by +point,
     // each appended after the previous.
     void RotateAt(float angleDegrees, float pointX, float pointY);
+    bool operator==(const CMatrix&) const = default;
     double xx = 1, yx = 0, xy = 0, yy = 1, x0 = 0, y0 = 0;
 };
 
@@ -315,11 +316,17 @@ private:
     struct SCommand;
     struct SRecording;
     using Painter = std::function<void(cairo_t*)>;
-    // Paints at once, or records with the bounds of what it can touch (in the surface's own
-    // coordinates before the transform, widened by pad pixels for smoothed edges).
-    void Submit(SDrawKey key, const SRectF& bounds, float pad, Painter paint);
-    // Keeps the recorded call of the last painted frame when this one is the same.
+    // One draw call: painted at once, or recorded with the bounds of what it can touch (in the
+    // surface's own coordinates before the transform, widened by pad pixels for smoothed
+    // edges). makePainter answers the painting function with the copies it keeps; it is
+    // called only when the call is painted now or recorded anew, so a call that is the same
+    // as the last frame's at the same place keeps that recording and copies nothing.
+    template <typename MakePainter>
+    void Submit(SDrawKey key, const SRectF& bounds, float pad, MakePainter&& makePainter);
     bool Reused(const SDrawKey& key);
+    void Record(SDrawKey key, const SRectF& bounds, float pad, Painter paint);
+    // The transform a recorded call is painted with.
+    CMatrix RecordedTransform() const { return transformed ? matrix : CMatrix{}; }
     SRect DeviceBounds(const SRectF& bounds, float pad) const;
     std::vector<SRect> Paint();
 
@@ -337,8 +344,19 @@ private:
     std::unique_ptr<SRecording> recording;
 };
 
-// The next number of the counter that pictures and text layouts number their contents with.
-uint64_t NextContentSerial();
+template <typename MakePainter>
+void CSurface::Submit(SDrawKey key, const SRectF& bounds, float pad, MakePainter&& makePainter)
+{
+    if (!recording) {
+        if (cairo_t* cr = Ready()) {
+            makePainter()(cr);
+        }
+        return;
+    }
+    if (!Reused(key)) {
+        Record(std::move(key), bounds, pad, Painter(makePainter()));
+    }
+}
 
 // Image encoders by MIME type: "image/bmp" and "image/png".
 struct SEncoder {

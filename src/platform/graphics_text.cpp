@@ -1,5 +1,7 @@
 #include "platform/graphics.h"
 
+#include "platform/graphics_internal.h"
+
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
@@ -359,14 +361,11 @@ void CSurface::DrawText(PangoLayout* layout, const SRectF& rectangle, Argb colou
         }
         return;
     }
-    if (Reused(key)) {
-        return;
-    }
     // The layout may change before the frame is painted, so the recorded call keeps a copy.
-    std::shared_ptr<PangoLayout> kept(pango_layout_copy(layout), g_object_unref);
-    Submit(
-        std::move(key), TextBounds(layout, rectangle), 2,
-        [kept, rectangle, colour](cairo_t* cr) { PaintText(cr, kept.get(), rectangle, colour); });
+    Submit(std::move(key), TextBounds(layout, rectangle), 2, [&] {
+        return [kept = std::shared_ptr<PangoLayout>(pango_layout_copy(layout), g_object_unref),
+                rectangle, colour](cairo_t* cr) { PaintText(cr, kept.get(), rectangle, colour); };
+    });
 }
 
 void CSurface::DrawString(std::wstring_view text, int length, const CFont& font,
@@ -438,20 +437,18 @@ void CSurface::DrawLayout(const CTextLayout& layout, const SRectF& rectangle, co
         static_cast<float>(std::min(right, box.right) - std::max(left, box.left)),
         static_cast<float>(std::min(bottom, box.bottom) - std::max(top, box.top))};
     key.kind = kDrawLayoutMask;
-    if (Reused(key)) {
-        return;
-    }
-    std::shared_ptr<cairo_surface_t> kept(cairo_surface_reference(mask), cairo_surface_destroy);
-    Submit(std::move(key), maskBounds, 0, [kept, left, top, box, inside, colour](cairo_t* cr) {
-        if (!inside) {
-            cairo_save(cr);
-            Clip(cr, box);
-        }
-        SetSourceColour(cr, colour);
-        cairo_mask_surface(cr, kept.get(), left, top);
-        if (!inside) {
-            cairo_restore(cr);
-        }
+    Submit(std::move(key), maskBounds, 0, [&] {
+        return [kept = Keep(mask), left, top, box, inside, colour](cairo_t* cr) {
+            if (!inside) {
+                cairo_save(cr);
+                Clip(cr, box);
+            }
+            SetSourceColour(cr, colour);
+            cairo_mask_surface(cr, kept.get(), left, top);
+            if (!inside) {
+                cairo_restore(cr);
+            }
+        };
     });
 }
 
