@@ -70,12 +70,15 @@ int ScreenAfterSplash()
 
 int RunTavlora(std::wstring_view commandLine)
 {
+    // Start-up failures end the program with 0; standard error tells why.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "tavlora: no display: %s\n", SDL_GetError());
         return 0;
     }
     // Windows and cursors.
     auto display = std::make_unique<platform::CSdlDisplay>();
     if (!display->Create(L"Tavlora", L"gfx\\icons\\app.ico")) {
+        std::fprintf(stderr, "tavlora: no window: %s\n", SDL_GetError());
         display.reset();
         SDL_Quit();
         return 0;
