@@ -15,6 +15,10 @@ public:
     // begin with "a".."m". Answers false, opening nothing, for a screen or letter out of range.
     bool OpenIntroClips(int screenId, std::wstring_view language, int letterIndex);
 
+    // The folder of a screen's clips below "speech\<language>\intro\", by screen number
+    // (0..18), or "" for a number outside the screens.
+    static const wchar_t* FolderName(int screenId);
+
     // Called every frame by the owner; starts the next clip when its time has come.
     void Pump();
     void StopAndClose();

@@ -29,6 +29,20 @@ void InitImageLoaders()
     (void)initialised;
 }
 
+}  // namespace
+
+CPictureCodecs::CPictureCodecs()
+{
+    InitImageLoaders();
+}
+
+CPictureCodecs::~CPictureCodecs()
+{
+    IMG_Quit();
+}
+
+namespace {
+
 // c * a / 255, rounded, without a division.
 inline uint32_t MultiplyByAlpha(uint32_t c, uint32_t a)
 {

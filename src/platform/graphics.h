@@ -358,6 +358,16 @@ void CSurface::Submit(SDrawKey key, const SRectF& bounds, float pad, MakePainter
     }
 }
 
+// The picture decoders (PNG, JPEG) for the program's run: started with the object, shut down
+// when it goes. Pictures load without it too; it only fixes when the decoders start and stop.
+class CPictureCodecs {
+public:
+    CPictureCodecs();
+    ~CPictureCodecs();
+    CPictureCodecs(const CPictureCodecs&) = delete;
+    CPictureCodecs& operator=(const CPictureCodecs&) = delete;
+};
+
 // Image encoders by MIME type: "image/bmp" and "image/png".
 struct SEncoder {
     int index = -1;

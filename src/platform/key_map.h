@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL_keycode.h>
-
 namespace platform {
 
 // Virtual-key codes of the keys the program handles, as the screens compare them.
@@ -13,8 +11,5 @@ constexpr int Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 1
               F1 = 112, F2 = 113, F3 = 114, OemPlus = 187, OemComma = 188, OemMinus = 189,
               OemPeriod = 190;
 }  // namespace vk
-
-// The virtual-key code for an SDL key, or 0 for a key the program has no code for.
-int VirtualKeyFromSdl(SDL_Keycode key);
 
 }  // namespace platform

@@ -8,9 +8,28 @@
 
 #include "platform/files.h"
 #include "platform/key_map.h"
+#include "platform/sdl_key_map.h"
 #include "platform/text_encoding.h"
 
 namespace platform {
+
+CSdlLibrary::~CSdlLibrary()
+{
+    if (started) {
+        SDL_Quit();
+    }
+}
+
+bool CSdlLibrary::Start()
+{
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    return started;
+}
+
+std::string CSdlLibrary::LastError()
+{
+    return SDL_GetError();
+}
 
 CSdlDisplay::~CSdlDisplay()
 {

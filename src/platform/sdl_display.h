@@ -14,6 +14,23 @@ namespace platform {
 constexpr int kFrameWidth = 800;
 constexpr int kFrameHeight = 600;
 
+// SDL itself (video, events, timers) for the program's run: started by Start, shut down when
+// the object goes, after everything made with it.
+class CSdlLibrary {
+public:
+    CSdlLibrary() = default;
+    ~CSdlLibrary();
+    CSdlLibrary(const CSdlLibrary&) = delete;
+    CSdlLibrary& operator=(const CSdlLibrary&) = delete;
+
+    bool Start();
+    // Why the last SDL call failed, for the message on standard error.
+    static std::string LastError();
+
+private:
+    bool started = false;
+};
+
 // The program's one SDL window. It covers the whole display in black and shows the 800x600
 // frame in it: scaled to fit with its aspect kept, or 1:1 and centred when the program runs
 // windowed. The frame is the main window of the program; the black area around it is the

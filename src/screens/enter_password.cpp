@@ -1,10 +1,10 @@
 #include "screens/enter_password.h"
 
+#include "framework/shell_values.h"
 #include "platform/key_map.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
 #include "screens/panel_screen.h"
-#include "shell/globals.h"
 
 namespace {
 

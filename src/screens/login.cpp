@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "framework/shell_values.h"
 #include "media/file_list.h"
 #include "platform/file_dialog.h"
 #include "platform/key_map.h"
@@ -10,7 +11,6 @@
 #include "profiles/profile.h"
 #include "profiles/profile_export.h"
 #include "screens/panel_screen.h"
-#include "shell/globals.h"
 
 namespace {
 

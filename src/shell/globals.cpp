@@ -5,7 +5,5 @@ platform::IWindow* g_backWindow = nullptr;
 std::unique_ptr<CGameBase> g_currentScreen;
 int g_debugMode = 0;
 int g_windowed = 0;
-int g_fullFrameRate = 0;
 int g_noRefreshRate = 0;
 std::wstring g_gfxFolder = L"gfx\\";
-int g_afterPasswordScreen = SCREEN_MENU;

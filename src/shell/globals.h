@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/game_base.h"
+#include "framework/shell_values.h"
 #include "platform/window.h"
 
 // Shell-wide state, owned by the shell for the whole run.
@@ -12,9 +13,5 @@ extern platform::IWindow* g_backWindow;             // the black backdrop around
 extern std::unique_ptr<CGameBase> g_currentScreen;  // the one current screen
 extern int g_debugMode;                             // option "debug": developer aids on screen
 extern int g_windowed;                              // option "window": the frame is shown 1:1
-extern int g_fullFrameRate;                         // option "fullfps": paced by the display
 extern int g_noRefreshRate;                         // option "notopfreq"
-extern std::wstring g_gfxFolder;
-// Where the password screen leads once the password is right: the day menu when a profile is
-// started, the login screen when it is being deleted.
-extern int g_afterPasswordScreen;  // "gfx\" or, with option "gfx2", "gfx2\"
+extern std::wstring g_gfxFolder;                    // "gfx\" or, with option "gfx2", "gfx2\"

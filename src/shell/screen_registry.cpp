@@ -22,25 +22,25 @@ std::unique_ptr<CGameBase> Make()
 // Screens whose classes are not part of the program yet have no factory: asking for them
 // ends the loop like an id above 18.
 constexpr std::array<CScreenRegistry::SEntry, 19> kScreens = {{
-    {SCREEN_MENU, "CMenu", L"menu", Make<CMenu>},
-    {SCREEN_CHINA, "CChina", L"china", nullptr},
-    {SCREEN_HOUSE, "CHouse", L"house", Make<CHouse>},
-    {SCREEN_BLOCKS, "CBlocks", L"blocks", nullptr},
-    {SCREEN_ORCHESTRA, "COrchestra", L"orchestra", nullptr},
-    {SCREEN_SEA, "CSea", L"sea", nullptr},
-    {SCREEN_PIANO, "CPiano", L"piano", nullptr},
-    {SCREEN_EGYPT, "CEgypt", L"egypt", nullptr},
-    {SCREEN_SHOP, "CShop", L"shop", nullptr},
-    {SCREEN_SAFARI, "CSafari", L"safari", nullptr},
-    {SCREEN_BREAKOUT, "CBreakOut", L"breakout", Make<CBreakOut>},
-    {SCREEN_LOGIN, "CLogin", L"login", Make<CLogin>},
-    {SCREEN_NEWPROFILE, "CNewProfile", L"newprofile", Make<CNewProfile>},
-    {SCREEN_ENTERPASSWORD, "CEnterPassword", L"enterpassword", Make<CEnterPassword>},
-    {SCREEN_NUMBERTEST, "CNumberTest", L"numbertest", nullptr},
-    {SCREEN_SETTINGS, "CMainSettingsMenu", L"settings", nullptr},
-    {SCREEN_STATS, "CStatScreen", L"stats", nullptr},
-    {SCREEN_RESULTS, "CResultScreen", L"results", Make<CResultScreen>},
-    {SCREEN_SELECTGAME, "CSelectGame", L"selectgame", nullptr},
+    {SCREEN_MENU, "CMenu", Make<CMenu>},
+    {SCREEN_CHINA, "CChina", nullptr},
+    {SCREEN_HOUSE, "CHouse", Make<CHouse>},
+    {SCREEN_BLOCKS, "CBlocks", nullptr},
+    {SCREEN_ORCHESTRA, "COrchestra", nullptr},
+    {SCREEN_SEA, "CSea", nullptr},
+    {SCREEN_PIANO, "CPiano", nullptr},
+    {SCREEN_EGYPT, "CEgypt", nullptr},
+    {SCREEN_SHOP, "CShop", nullptr},
+    {SCREEN_SAFARI, "CSafari", nullptr},
+    {SCREEN_BREAKOUT, "CBreakOut", Make<CBreakOut>},
+    {SCREEN_LOGIN, "CLogin", Make<CLogin>},
+    {SCREEN_NEWPROFILE, "CNewProfile", Make<CNewProfile>},
+    {SCREEN_ENTERPASSWORD, "CEnterPassword", Make<CEnterPassword>},
+    {SCREEN_NUMBERTEST, "CNumberTest", nullptr},
+    {SCREEN_SETTINGS, "CMainSettingsMenu", nullptr},
+    {SCREEN_STATS, "CStatScreen", nullptr},
+    {SCREEN_RESULTS, "CResultScreen", Make<CResultScreen>},
+    {SCREEN_SELECTGAME, "CSelectGame", nullptr},
 }};
 
 }  // namespace
@@ -48,16 +48,6 @@ constexpr std::array<CScreenRegistry::SEntry, 19> kScreens = {{
 std::span<const CScreenRegistry::SEntry> CScreenRegistry::ProgramTable()
 {
     return kScreens;
-}
-
-const wchar_t* CScreenRegistry::IntroFolderName(int id)
-{
-    for (const SEntry& entry : kScreens) {
-        if (entry.id == id) {
-            return entry.introFolderName;
-        }
-    }
-    return L"";
 }
 
 int CScreenRegistry::CreateScreen(int id) const

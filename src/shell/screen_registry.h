@@ -13,8 +13,7 @@ public:
     struct SEntry {
         int id;
         const char* className;
-        const wchar_t* introFolderName;  // folder of the screen's spoken introduction
-        Factory factory;                 // null while the screen is not available
+        Factory factory;  // null while the screen is not available
     };
 
     // The program's own table.
@@ -29,9 +28,6 @@ public:
     // the main window and the graphics folder. Answers 0, with no current screen, for an id
     // outside 0..18 or one whose screen is not available.
     int CreateScreen(int id) const;
-
-    // The intro speech folder name of a screen id, or "" for one outside the table.
-    static const wchar_t* IntroFolderName(int id);
 
 private:
     std::span<const SEntry> table;

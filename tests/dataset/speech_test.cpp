@@ -271,8 +271,7 @@ TEST_F(SpeechClips, EachVisitOpensItsIntroductionInWrittenOrder)
     for (const char* language : kLanguages) {
         for (int screen : screens) {
             const std::string folder = std::string("speech\\") + language + "\\intro\\" +
-                                       platform::ToUtf8(CScreenRegistry::IntroFolderName(screen)) +
-                                       "\\";
+                                       platform::ToUtf8(CIntroVoice::FolderName(screen)) + "\\";
             for (int visit = 0; visit < 13; ++visit) {
                 CIntroVoice voice;
                 ASSERT_TRUE(voice.OpenIntroClips(screen, platform::FromUtf8(language), visit));

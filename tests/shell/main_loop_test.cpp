@@ -74,8 +74,8 @@ std::unique_ptr<CGameBase> MakeScripted()
 }
 
 const CScreenRegistry::SEntry kTestTable[] = {
-    {SCREEN_MENU, "CScriptedScreen", L"menu", MakeScripted},
-    {SCREEN_LOGIN, "CScriptedScreen", L"login", MakeScripted},
+    {SCREEN_MENU, "CScriptedScreen", MakeScripted},
+    {SCREEN_LOGIN, "CScriptedScreen", MakeScripted},
 };
 
 class CFakeWindow : public platform::IWindow {
@@ -279,9 +279,6 @@ TEST(ScreenRegistry, GivesTheScreenTheMainWindowAndTheGraphicsFolder)
     g_currentScreen.reset();
     g_gfxFolder = L"gfx\\";
     g_mainWindow = nullptr;
-
-    EXPECT_STREQ(CScreenRegistry::IntroFolderName(SCREEN_ENTERPASSWORD), L"enterpassword");
-    EXPECT_STREQ(CScreenRegistry::IntroFolderName(SCREEN_STAY), L"");
 }
 
 }  // namespace

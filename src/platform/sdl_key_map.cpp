@@ -1,3 +1,5 @@
+#include "platform/sdl_key_map.h"
+
 #include "platform/key_map.h"
 
 #include <array>
