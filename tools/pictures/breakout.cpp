@@ -14,7 +14,6 @@
 #include <iterator>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 #include "catalogue.h"
 #include "paint.h"
@@ -46,11 +45,7 @@ private:
 // A soft round light: colour at the centre fading to nothing at radius r.
 void Halo(cairo_t* cr, double x, double y, double r, SColour colour)
 {
-    cairo_pattern_t* halo = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(halo, 0, colour.r, colour.g, colour.b, colour.a);
-    cairo_pattern_add_color_stop_rgba(halo, 1, colour.r, colour.g, colour.b, 0);
-    cairo_set_source(cr, halo);
-    cairo_pattern_destroy(halo);
+    SetRadialFade(cr, x, y, 0, x, y, r, colour);
     cairo_new_path(cr);
     Circle(cr, x, y, r);
     cairo_fill(cr);
@@ -85,24 +80,9 @@ void Stars(cairo_t* cr, uint32_t seed, int count, double bottom)
 void Silhouette(cairo_t* cr, std::initializer_list<std::pair<double, double>> ridge,
                 uint32_t colour, uint32_t lip)
 {
-    std::vector<std::pair<double, double>> points(ridge);
-    const auto path = [&](cairo_t* g) {
-        cairo_move_to(g, -10, 610);
-        cairo_line_to(g, points.front().first, points.front().second);
-        for (size_t i = 1; i < points.size(); ++i) {
-            const auto [px, py] = points[i - 1];
-            const auto [x, y] = points[i];
-            const double mx = (px + x) / 2;
-            cairo_curve_to(g, mx, py, mx, y, x, y);
-        }
-        cairo_line_to(g, 810, 610);
-        cairo_close_path(g);
-    };
-    double top = 600;
-    for (const auto& point : points) top = std::min(top, point.second);
     cairo_new_path(cr);
-    path(cr);
-    Stops(cr, top, 600, {{0, colour}, {1, colour}});
+    SmoothRidge(cr, ridge, -10, 810, 610);
+    Stops(cr, RidgeTop(ridge, 600), 600, {{0, colour}, {1, colour}});
     cairo_fill_preserve(cr);
     SetColour(cr, Hex(lip, 0.8));
     StrokeWidth(cr, 2.5);

@@ -3,13 +3,16 @@
 // frames. The game puts window id 3 * row + column + 1 into the box of 74 x 80 pixels at
 // (337 + 86 * column, 170 + 90 * row), and from the fourth frame on writes the window's number
 // in black in the middle of the box; so the front draws the surround of every window exactly
-// there, and the open window shows a calm, lit room in its middle.
+// there, and the open window shows a calm, lit room in its middle. The same house, small, is
+// the scene of the game's button on the day menu, "gfx\menu\game02a.png" to "game02c.png", in
+// the tile of menu_tile.h.
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
 
 #include "catalogue.h"
+#include "menu_tile.h"
 #include "paint.h"
 #include "scenery.h"
 
@@ -90,11 +93,7 @@ void Interior(cairo_t* cr)
     SetVertical(cr, kOpenTop, Hex(0xfff6dc), kOpenBottom, Hex(0xffe7b4));
     cairo_paint(cr);
     // The lamp light in the room, brightest in the middle.
-    cairo_pattern_t* glow = cairo_pattern_create_radial(kCentreX, 36, 2, kCentreX, 36, 30);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.97, 0.8);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 0.97, 0);
-    cairo_set_source(cr, glow);
-    cairo_pattern_destroy(glow);
+    SetRadialFade(cr, kCentreX, 36, 2, kCentreX, 36, 30, SColour{1, 1, 0.97, 0.8});
     cairo_paint(cr);
 
     const SShade curtain = ShadeOf(kCurtain);
@@ -635,10 +634,172 @@ void Background(cairo_t* cr, const SCanvas&)
     Meadow(cr, 11, 26, {.across = {90, 790}, .down = {550, 562}, .path = {370, 560}, .lift = 8});
 }
 
+// --- The scene of the game's button on the day menu: the house, small, one window open. ---
+
+// The front in the scene's coordinates.
+constexpr double kHouseLeft = 33, kHouseRight = 107, kHouseTop = 52, kHouseGround = 118;
+
+// One window of the front: the white casing with blue shutters, shut, or open on a lit room.
+void SmallWindow(cairo_t* cr, double cx, double y, bool open)
+{
+    const SShade& casing = Shade(kCasing);
+    const SShade& blue = Shade(kShutter);
+    const SShade& stone = Shade(0xdcd3c4);
+    if (open) {
+        // The shutters swung back against the wall beside the casing.
+        for (const double side : {-1.0, 1.0}) {
+            const double x = side < 0 ? cx - 10.5 : cx + 7.5;
+            ShadedSurface(
+                cr, [=](cairo_t* g) { cairo_rectangle(g, x, y + 0.5, 3, 11); }, blue, y, y + 12,
+                0.8);
+        }
+    }
+    ShadedSurface(
+        cr, [=](cairo_t* g) { RoundedRect(g, cx - 7, y, 14, 12, 1.5); }, casing, y, y + 12, 1);
+    if (open) {
+        ShadedSurface(
+            cr, [=](cairo_t* g) { cairo_rectangle(g, cx - 5, y + 1.8, 10, 8.6); }, Shade(0xffe9a8),
+            y + 2, y + 10.5, 0.6);
+        Fill(
+            cr, [=](cairo_t* g) { cairo_rectangle(g, cx - 5, y + 1.8, 10, 2); },
+            Hex(palette::kPink, 0.8));
+    } else {
+        for (const double x : {cx - 5, cx + 0.3}) {
+            ShadedSurface(
+                cr, [=](cairo_t* g) { cairo_rectangle(g, x, y + 1.8, 4.7, 8.6); }, blue, y + 2,
+                y + 10.5, 0.7);
+            for (const double ly : {y + 4, y + 6.2, y + 8.4}) {
+                Line(cr, x + 1, ly, x + 3.7, ly, WithAlpha(blue.light, 0.9), 0.7);
+            }
+        }
+    }
+    ShadedSurface(
+        cr, [=](cairo_t* g) { RoundedRect(g, cx - 8.5, y + 11.5, 17, 3, 1); }, stone, y + 11.5,
+        y + 14.5, 0.8);
+}
+
+void RoofTiles(cairo_t* cr, const PathFn& roof)
+{
+    const SShade& tile = Shade(kRoof);
+    ShadedSurface(cr, roof, tile, 16, kHouseTop + 2, 0);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    roof(cr);
+    cairo_clip(cr);
+    const double rowHeight = 5.5, width = 7;
+    int row = 0;
+    for (double bottom = kHouseTop + 3; bottom > 14; bottom -= rowHeight, ++row) {
+        const double offset = row % 2 ? width / 2 : 0;
+        cairo_new_path(cr);
+        for (double x = 24 + offset; x < 118; x += width) {
+            cairo_new_sub_path(cr);
+            cairo_arc_negative(cr, x, bottom - width / 2, width / 2, M_PI, 0);
+        }
+        SetColour(cr, Mix(tile.base, tile.dark, 0.75));
+        StrokeWidth(cr, 0.8);
+    }
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    roof(cr);
+    SetColour(cr, tile.dark);
+    StrokeWidth(cr, 1.2);
+}
+
+void HouseScene(cairo_t* cr)
+{
+    Stops(cr, 0, 112, {{0, 0x6cc2f0}, {1, 0xddf3ff}});
+    cairo_paint(cr);
+    Scaled(cr, 122, 20, 0.3, [&] { Sun(cr, {0, 0, 30, 30, {0.12, 0.09, 9, 24}}); });
+    Scaled(cr, 20, 30, 0.26, [&] { Cloud(cr, {0, 0, 1}, 0.12); });
+    SceneGround(cr, {{0, 110}, {40, 106}, {100, 112}, {140, 104}}, Shade(0x8fd65c), 1.2);
+    // The house's shadow on the lawn.
+    SoftShadow(
+        cr,
+        [](cairo_t* g) {
+            Polygon(g, {{kHouseLeft + 4, kHouseGround},
+                        {kHouseRight, kHouseGround - 8},
+                        {kHouseRight + 14, kHouseGround - 5},
+                        {kHouseRight + 10, kHouseGround + 3},
+                        {kHouseLeft, kHouseGround + 3}});
+        },
+        0, 0, 4, 0.3);
+    // The chimney behind the roof.
+    ShadedSurface(
+        cr, [](cairo_t* g) { cairo_rectangle(g, 86, 22, 9, 22); }, Shade(0xb9573d), 22, 44, 1);
+    ShadedSurface(
+        cr, [](cairo_t* g) { RoundedRect(g, 84, 19, 13, 4, 1.2); }, Shade(0xc9c2b6), 19, 23, 1);
+    for (const auto& [x, y, r] : {std::tuple{93.0, 13.0, 2.2}, {97.0, 8.0, 2.8}}) {
+        Disc(cr, x, y, r, Hex(0xeef3f7, 0.9), Hex(0xa9bccd, 0.8), 0.8);
+    }
+    const auto wall = [](cairo_t* g) {
+        cairo_rectangle(g, kHouseLeft, kHouseTop, kHouseRight - kHouseLeft,
+                        kHouseGround - kHouseTop);
+    };
+    ShadedSurface(cr, wall, Shade(kWall), kHouseTop, kHouseGround, 1.3);
+    // The corner stones.
+    for (const double x : {kHouseLeft + 0.6, kHouseRight - 4.6}) {
+        for (double y = kHouseTop + 4; y + 5 < kHouseGround - 4; y += 7) {
+            ShadedSurface(
+                cr, [=](cairo_t* g) { RoundedRect(g, x, y, 4, 5.5, 1); }, Shade(0xe4dccd), y,
+                y + 5.5, 0.6);
+        }
+    }
+    ShadedSurface(
+        cr, [](cairo_t* g) { cairo_rectangle(g, kHouseLeft - 2, kHouseGround - 5, 78, 5); },
+        Shade(0xb9b2a8), kHouseGround - 5, kHouseGround, 1);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            SmallWindow(cr, 50 + 20 * column, 58 + 16 * row, row == 1 && column == 1);
+        }
+    }
+    // The door under the middle column.
+    const auto door = [](cairo_t* g) {
+        cairo_new_sub_path(g);
+        cairo_move_to(g, 64.5, kHouseGround - 4);
+        cairo_arc(g, 70, 108.5, 5.5, M_PI, 2 * M_PI);
+        cairo_line_to(g, 75.5, kHouseGround - 4);
+        cairo_close_path(g);
+    };
+    ShadedSurface(cr, door, Shade(0xc0663a), 103, kHouseGround, 1);
+    Disc(cr, 73, 110.5, 0.9, Hex(palette::kYellow), Shade(palette::kYellow).dark, 0.4);
+    // The roof with its white bargeboards.
+    const auto roof = [](cairo_t* g) { Polygon(g, {{27, 55}, {70, 17}, {113, 55}}); };
+    SoftShadow(cr, roof, 0, 3, 3, 0.35);
+    RoofTiles(cr, roof);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 25, 56);
+    cairo_line_to(cr, 70, 15.5);
+    cairo_line_to(cr, 115, 56);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColour(cr, Shade(kCasing).dark);
+    cairo_set_line_width(cr, 4.5);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, Shade(kCasing).light);
+    StrokeWidth(cr, 2.8);
+    cairo_restore(cr);
+    Disc(cr, 70, 13, 2.4, Hex(palette::kYellow), Shade(palette::kYellow).dark, 0.8);
+    // Bushes at the foot of the wall.
+    for (const auto& [x, r] : {std::pair{30.0, 8.0}, {111.0, 9.0}}) {
+        const auto bush = [=](cairo_t* g) {
+            Circle(g, x - r * 0.6, kHouseGround - r * 0.5, r * 0.7);
+            Circle(g, x, kHouseGround - r * 0.8, r * 0.85);
+            Circle(g, x + r * 0.6, kHouseGround - r * 0.5, r * 0.7);
+        };
+        Blob(cr, bush, Shade(0x45a33c), kHouseGround - r * 1.7, kHouseGround, 1);
+        for (const auto& [dx, dy] : {std::pair{-0.5, -0.6}, {0.2, -1.0}, {0.6, -0.4}}) {
+            Disc(cr, x + dx * r, kHouseGround + dy * r, 1.3, Hex(palette::kPink),
+                 Shade(palette::kPink).dark, 0.5);
+        }
+    }
+}
+
 const CPictureTable kHouse(__FILE__, "",
                            {
                                Picture("gfx\\house\\background.jpg", 800, 600, Background),
                                Frames("gfx\\house\\window#.png", 5, 74, 80, Window),
+                               GameButton<kBrick, HouseScene>(2),
                            });
 
 }  // namespace

@@ -96,6 +96,29 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
     cairo_close_path(cr);
 }
 
+void SmoothRidge(cairo_t* cr, std::initializer_list<std::pair<double, double>> ridge, double left,
+                 double right, double bottom)
+{
+    auto it = ridge.begin();
+    cairo_move_to(cr, left, bottom);
+    cairo_line_to(cr, it->first, it->second);
+    auto previous = *it;
+    for (++it; it != ridge.end(); ++it) {
+        const double mx = (previous.first + it->first) / 2;
+        cairo_curve_to(cr, mx, previous.second, mx, it->second, it->first, it->second);
+        previous = *it;
+    }
+    cairo_line_to(cr, right, bottom);
+    cairo_close_path(cr);
+}
+
+double RidgeTop(std::initializer_list<std::pair<double, double>> ridge, double floor)
+{
+    double top = floor;
+    for (const auto& point : ridge) top = std::min(top, point.second);
+    return top;
+}
+
 void SetVertical(cairo_t* cr, double y0, SColour top, double y1, SColour bottom)
 {
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -103,6 +126,37 @@ void SetVertical(cairo_t* cr, double y0, SColour top, double y1, SColour bottom)
     cairo_pattern_add_color_stop_rgba(gradient, 1, bottom.r, bottom.g, bottom.b, bottom.a);
     cairo_set_source(cr, gradient);
     cairo_pattern_destroy(gradient);
+}
+
+void SetRadialFade(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                   SColour colour)
+{
+    cairo_pattern_t* gradient = cairo_pattern_create_radial(x0, y0, r0, x1, y1, r1);
+    cairo_pattern_add_color_stop_rgba(gradient, 0, colour.r, colour.g, colour.b, colour.a);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, colour.r, colour.g, colour.b, 0);
+    cairo_set_source(cr, gradient);
+    cairo_pattern_destroy(gradient);
+}
+
+void Fill(cairo_t* cr, const PathFn& path, SColour colour)
+{
+    cairo_new_path(cr);
+    path(cr);
+    SetColour(cr, colour);
+    cairo_fill(cr);
+}
+
+void Line(cairo_t* cr, double x0, double y0, double x1, double y1, SColour colour, double width)
+{
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    SetColour(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void ShadedSurface(cairo_t* cr, const PathFn& path, const SShade& shade, double y0, double y1,
@@ -130,6 +184,20 @@ void ShadedSurface(cairo_t* cr, const PathFn& path, const SShade& shade, double 
         cairo_fill(cr);
     }
     cairo_restore(cr);
+}
+
+void Blob(cairo_t* cr, const PathFn& parts, const SShade& shade, double y0, double y1,
+          double outline)
+{
+    cairo_save(cr);
+    cairo_new_path(cr);
+    parts(cr);
+    SetColour(cr, shade.dark);
+    cairo_set_line_width(cr, outline * 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    ShadedSurface(cr, parts, shade, y0, y1, 0);
 }
 
 namespace {
@@ -267,6 +335,12 @@ void SoftShadow(cairo_t* cr, const PathFn& path, double dx, double dy, double ra
     SoftGlow(cr, path, dx, dy, radius, Hex(palette::kInk, opacity));
 }
 
+void GroundShadow(cairo_t* cr, double x, double y, double rx, double ry, double opacity)
+{
+    SoftShadow(
+        cr, [=](cairo_t* g) { Ellipse(g, x, y, rx, ry); }, 0, 0, ry * 1.2, opacity);
+}
+
 void Gloss(cairo_t* cr, const PathFn& path, double x, double y, double w, double h, double opacity)
 {
     cairo_save(cr);
@@ -381,6 +455,45 @@ void Twinkle(cairo_t* cr, double x, double y, double r, SColour colour)
     StarPath(cr, x, y, r, r * 0.28, 4);
     SetColour(cr, colour);
     cairo_fill(cr);
+}
+
+void Note(cairo_t* cr, double x, double y, double size, uint32_t colour, bool pair)
+{
+    const SShade& shade = Shade(colour);
+    const double stem = size * 2.6, gap = pair ? size * 2.4 : 0;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    for (int head = 0; head < (pair ? 2 : 1); ++head) {
+        const double dx = head * gap;
+        cairo_save(cr);
+        cairo_translate(cr, x + dx, y + (dx > 0 ? -size * 0.4 : 0));
+        cairo_rotate(cr, -0.4);
+        cairo_scale(cr, size, size * 0.72);
+        Circle(cr, 0, 0, 1);
+        cairo_restore(cr);
+        const double sx = x + dx + size * 0.88, sy = y + (dx > 0 ? -size * 0.4 : 0);
+        RoundedRect(cr, sx - size * 0.2, sy - stem, size * 0.4, stem, size * 0.15);
+    }
+    if (pair) {
+        Polygon(cr, {{x + size * 0.7, y - stem - size * 0.1},
+                     {x + gap + size * 1.1, y - stem - size * 0.5},
+                     {x + gap + size * 1.1, y - stem + size * 0.35},
+                     {x + size * 0.7, y - stem + size * 0.75}});
+    } else {
+        cairo_move_to(cr, x + size * 0.7, y - stem);
+        cairo_curve_to(cr, x + size * 1.4, y - stem + size * 0.6, x + size * 2.4,
+                       y - stem + size * 1.2, x + size * 1.6, y - stem + size * 2.2);
+        cairo_curve_to(cr, x + size * 1.9, y - stem + size * 1.4, x + size * 1.3,
+                       y - stem + size * 1.1, x + size * 0.7, y - stem + size * 1.0);
+        cairo_close_path(cr);
+    }
+    SetColour(cr, shade.dark);
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    SetColour(cr, shade.base);
+    cairo_fill(cr);
+    cairo_restore(cr);
 }
 
 // The shade inside the rim of a recessed area: a soft ink shadow from its upper edge.

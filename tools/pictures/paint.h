@@ -68,14 +68,37 @@ void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> point
 void Twinkle(cairo_t* cr, double x, double y, double r, SColour colour);
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
               double rotationDeg = -90);
+// A smooth ridge through the points (left to right), closed down to the bottom: from
+// (left, bottom) up to the first point, from point to point in curves that leave and reach
+// every point level, and from the last point down to (right, bottom). The outline of hills,
+// dunes and the ground of a little scene.
+void SmoothRidge(cairo_t* cr, std::initializer_list<std::pair<double, double>> ridge, double left,
+                 double right, double bottom);
+// The highest point of a ridge (its smallest y), or floor where that is higher.
+double RidgeTop(std::initializer_list<std::pair<double, double>> ridge, double floor);
 
 // A vertical gradient between two colours from y0 to y1, as the current source.
 void SetVertical(cairo_t* cr, double y0, SColour top, double y1, SColour bottom);
+
+// A radial gradient from colour on the circle (x0, y0, r0) fading to nothing at the circle
+// (x1, y1, r1), as the current source: the light of a lamp, a spotlight, a sunlit patch.
+void SetRadialFade(cairo_t* cr, double x0, double y0, double r0, double x1, double y1, double r1,
+                   SColour colour);
+
+// Fills the path in one colour.
+void Fill(cairo_t* cr, const PathFn& path, SColour colour);
+// A straight line with round ends.
+void Line(cairo_t* cr, double x0, double y0, double x1, double y1, SColour colour, double width);
 
 // Fills the path with the shade (light at y0, base from the middle down to y1) and outlines it
 // in the dark shade. outline 0 leaves the outline out.
 void ShadedSurface(cairo_t* cr, const PathFn& path, const SShade& shade, double y0, double y1,
                    double outline);
+// A shape made of overlapping parts (a body, a neck, legs), outlined only round its edge: the
+// parts are stroked twice as wide as the outline, then filled as a shaded surface over the
+// inner half of it.
+void Blob(cairo_t* cr, const PathFn& parts, const SShade& shade, double y0, double y1,
+          double outline);
 
 // A shadow of the path, blurred by radius pixels, moved by (dx, dy), in ink at the given
 // opacity. It is drawn under whatever is painted next. Works on image-surface targets.
@@ -83,6 +106,8 @@ void SoftShadow(cairo_t* cr, const PathFn& path, double dx, double dy, double ra
                 double opacity);
 // The same with a free colour; also used for glows (dx = dy = 0, a bright colour).
 void SoftGlow(cairo_t* cr, const PathFn& path, double dx, double dy, double radius, SColour colour);
+// A soft round shadow on the ground under an object: an ellipse round (x, y).
+void GroundShadow(cairo_t* cr, double x, double y, double rx, double ry, double opacity);
 
 // A white sheen over the upper part of the path: the bulge of a rounded surface.
 void Gloss(cairo_t* cr, const PathFn& path, double x, double y, double w, double h, double opacity);
@@ -112,6 +137,22 @@ void InnerShadow(cairo_t* cr, const PathFn& path, double depth, double opacity);
 void Panel(cairo_t* cr, double x, double y, double w, double h);
 // A light, plain cream sheet set into a panel, where the program writes in black.
 void Sheet(cairo_t* cr, double x, double y, double w, double h, double radius);
+
+// A music note, or a beamed pair of them, in the colour with its outline: the oval head, size
+// pixels in half-length, at (x, y) and the stem rising from its right.
+void Note(cairo_t* cr, double x, double y, double size, uint32_t colour, bool pair);
+
+// Runs draw with the origin moved to (x, y) and the scale changed, so that a part drawn for
+// a large picture (the landscape of scenery.h) can be used small.
+template <typename F>
+void Scaled(cairo_t* cr, double x, double y, double scale, F draw)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    draw();
+    cairo_restore(cr);
+}
 
 // Runs draw with the clear operator: what it fills or strokes is cut out of a sign.
 template <typename F>

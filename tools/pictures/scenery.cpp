@@ -159,19 +159,7 @@ void SunnySky(cairo_t* cr, double horizon, const SSun& sun, std::initializer_lis
 void Hill(cairo_t* cr, std::initializer_list<std::pair<double, double>> ridge, const SShade& shade,
           double top, double outline)
 {
-    const auto path = [&](cairo_t* g) {
-        auto it = ridge.begin();
-        cairo_move_to(g, -10, 610);
-        cairo_line_to(g, it->first, it->second);
-        auto previous = *it;
-        for (++it; it != ridge.end(); ++it) {
-            const double mx = (previous.first + it->first) / 2;
-            cairo_curve_to(g, mx, previous.second, mx, it->second, it->first, it->second);
-            previous = *it;
-        }
-        cairo_line_to(g, 810, 610);
-        cairo_close_path(g);
-    };
+    const auto path = [&](cairo_t* g) { SmoothRidge(g, ridge, -10, 810, 610); };
     SoftShadow(cr, path, 0, -3, 8, 0.12);
     ShadedSurface(cr, path, shade, top, 600, outline);
 }
