@@ -58,8 +58,8 @@ CProfileStats TrainedProfile()
 {
     CProfileStats stats;
     for (unsigned int day = 0; day < CProfileStats::kDays; ++day) {
-        for (unsigned int gid = 1; gid < CProfileStats::kGames; ++gid) {
-            for (unsigned int span = 2; span < CProfileStats::kSpans; ++span) {
+        for (unsigned int gid = 1; gid < CProfileStats::kGameSlots; ++gid) {
+            for (unsigned int span = 2; span < CProfileStats::kSpanSlots; ++span) {
                 const unsigned int seed = day * 31 + gid * 7 + span;
                 for (unsigned int n = 0; n < seed % 13; ++n) {
                     stats.CountCorrect(day, gid, span, false);

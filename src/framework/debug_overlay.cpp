@@ -10,7 +10,6 @@
 namespace {
 
 constexpr platform::Argb kOverlayColour = 0xffffffff;
-constexpr int kWrongTrialsToLower = 2;
 
 const char* StateName(int state)
 {
@@ -33,7 +32,7 @@ void CGameBase::InitDebugText(platform::CSurface* surface)
 std::wstring CGameBase::DebugLine() const
 {
     std::wstring line;
-    const bool isGame = screenId >= 0 && screenId < CProfile::kGames;
+    const bool isGame = screenId >= 0 && screenId < CProfile::kGameSlots;
     // The profile counts plays for the games only; other screens show the training day.
     const int day = !profile ? 0 : (isGame ? profile->gameDays[screenId] : profile->CurrentDay());
     if (profile) {

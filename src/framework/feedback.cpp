@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr unsigned int kTextGuidedProfile = 52;
-
 }  // namespace
 
 void CGameBase::LoadSounds(std::wstring_view gameName)
@@ -61,7 +59,7 @@ bool CGameBase::PlayIntroClip(int id)
         return false;
     }
     // Only the guided profile is talked through the screens.
-    if (profile->name != profile->options.GetText(kTextGuidedProfile)) {
+    if (!profile->IsGuided()) {
         return false;
     }
     if (introClip) {

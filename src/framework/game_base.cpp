@@ -6,16 +6,15 @@
 #include "platform/key_map.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
+#include "profiles/text_ids.h"
 #include "shell/globals.h"
 
 namespace {
 
 constexpr platform::Argb kStopOutline = 0xffff0000;
-constexpr platform::Argb kBlack = 0xff000000;
 constexpr int kClickGuardMs = 400;
 
 // The language texts of the interface.
-constexpr unsigned int kTextCaption = 0;
 constexpr unsigned int kTextScoreTip = 46;
 constexpr unsigned int kTextRoundsTip = 47;
 constexpr unsigned int kTextDirectionTip = 48;
@@ -233,7 +232,7 @@ void CGameBase::LoadInterface()
     scoreStone.SetPosition(90, 586 - scoreStone.height / 2);
     scoreStone.SetTarget(surface);
     scoreStone.SetFont(20, platform::FontStyleRegular);
-    scoreStone.SetTextColour(kBlack);
+    scoreStone.SetTextColour(platform::kOpaqueBlack);
     scoreStone.SetTextNumber(profile ? profile->rewardPoints : 0);
     scoreStone.CentreTextOnSprite();
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "framework/position_sets.h"
-#include "framework/screen_id.h"
 #include "media/intro_voice.h"
 #include "media/key_navigator.h"
+#include "media/screen_id.h"
 #include "media/sound_list.h"
 #include "media/sprite.h"
 #include "platform/graphics.h"
@@ -88,6 +88,9 @@ public:
     std::wstring DebugLine() const;
 
 protected:
+    // Wrong trials in a row that lower the span.
+    static constexpr int kWrongTrialsToLower = 2;
+
     // Stores the four objects every screen's Init receives.
     void StoreContext(platform::CSurface* backSurface, platform::CSurface* windowSurface,
                       platform::CPicture* bitmap, CProfile* currentProfile);

@@ -1,6 +1,6 @@
 #include "framework/shell_values.h"
 
-#include "framework/screen_id.h"
+#include "media/screen_id.h"
 
 int g_fullFrameRate = 0;
 int g_afterPasswordScreen = SCREEN_MENU;

@@ -15,7 +15,6 @@ constexpr uint32_t kAnswerTimeMs = 40000;
 constexpr uint32_t kRewardPauseMs = 1500;
 constexpr uint32_t kWrongPauseMs = 1000;
 constexpr uint32_t kEndMusicPauseMs = 1000;
-constexpr int kWrongTrialsToLower = 2;
 
 // Every wait ends when the clock has passed it (strictly, unsigned).
 bool Passed(uint32_t now, uint32_t deadline)
@@ -119,7 +118,7 @@ void CGameBase::UpdateGameOver()
 
 void CGameBase::AddItemPoints()
 {
-    if (!profile || screenId < 0 || screenId >= CProfile::kGames) {
+    if (!profile || screenId < 0 || screenId >= CProfile::kGameSlots) {
         return;
     }
     const int day = profile->gameDays[screenId];
@@ -143,7 +142,7 @@ void CGameBase::AddRewardPoint()
 void CGameBase::StartGameRun(int minSpan, int maxSpan)
 {
     gameRunStarted = 1;
-    if (!profile || screenId < 0 || screenId >= CProfile::kGames) {
+    if (!profile || screenId < 0 || screenId >= CProfile::kGameSlots) {
         span = minSpan;
         return;
     }
@@ -263,7 +262,7 @@ void CGameBase::CountWrongTrial(int minSpan)
 void CGameBase::EndGameRun()
 {
     platform::Cursor().SetShape(platform::CursorShape::Wait);
-    if (!profile || screenId < 0 || screenId >= CProfile::kGames) {
+    if (!profile || screenId < 0 || screenId >= CProfile::kGameSlots) {
         return;
     }
     profile->gameDays[screenId] += 1;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "media/screen_id.h"
 #include "platform/services.h"
 
 namespace {
@@ -12,7 +13,7 @@ constexpr uint32_t kPauseMs = 1000;
 
 // In screen-number order: the day menu, the nine games, the reward game, then the login,
 // new-profile, password, number-test, settings, statistics, result and game-selection screens.
-constexpr std::array<const wchar_t*, 19> kFolders = {
+constexpr std::array<const wchar_t*, kScreenCount> kFolders = {
     L"menu",     L"china", L"house",      L"blocks",        L"orchestra",
     L"sea",      L"piano", L"egypt",      L"shop",          L"safari",
     L"breakout", L"login", L"newprofile", L"enterpassword", L"numbertest",

@@ -1,7 +1,8 @@
 #pragma once
 
 // Screen numbers: what Update answers to change screens, and what the registry makes. The
-// training games' numbers are also their game ids (gid) in the per-game arrays.
+// training games' numbers are also their game ids (gid) in the per-game arrays. They are kept
+// this low because the intro voices and the profile count by screen as well.
 enum ScreenId : int {
     SCREEN_MENU = 0,
     SCREEN_CHINA = 1,
@@ -27,3 +28,4 @@ enum ScreenId : int {
 };
 
 constexpr int kLastScreenId = SCREEN_SELECTGAME;
+constexpr int kScreenCount = kLastScreenId + 1;

@@ -15,8 +15,6 @@ namespace {
 // path is refused rather than cut, since a cut path would name another file.
 constexpr size_t kMaxFramePath = 258;
 
-constexpr platform::Argb kOpaqueWhite = 0xffffffff;
-constexpr platform::Argb kOpaqueBlack = 0xff000000;
 constexpr platform::Argb kTooltipFill = 0xffffffe1;
 
 }  // namespace
@@ -361,7 +359,8 @@ void CSprite::SetOutlineWidth(int widthPx)
 
 void CSprite::MakeOutlinePen()
 {
-    outlinePen = std::make_unique<platform::CPen>(kOpaqueWhite, static_cast<float>(outlineWidth));
+    outlinePen =
+        std::make_unique<platform::CPen>(platform::kOpaqueWhite, static_cast<float>(outlineWidth));
 }
 
 void CSprite::DrawOutlineRect(float left, float top, float w, float h)
@@ -440,13 +439,13 @@ void CSprite::SetText(std::wstring_view s)
         font = std::make_unique<platform::CFont>(L"Arial", 24.0f, platform::FontStyleRegular);
     }
     if (!textBrush) {
-        textBrush = std::make_unique<platform::CBrush>(kOpaqueWhite);
+        textBrush = std::make_unique<platform::CBrush>(platform::kOpaqueWhite);
     }
     if (!boxPen) {
-        boxPen = std::make_unique<platform::CPen>(kOpaqueBlack, 1.0f);
+        boxPen = std::make_unique<platform::CPen>(platform::kOpaqueBlack, 1.0f);
     }
     if (!boxBrush) {
-        boxBrush = std::make_unique<platform::CBrush>(kOpaqueBlack);
+        boxBrush = std::make_unique<platform::CBrush>(platform::kOpaqueBlack);
     }
     if (!stringFormat) {
         stringFormat = std::make_unique<platform::CStringFormat>();
@@ -576,9 +575,9 @@ void CSprite::SetBoxColours(platform::Argb fill, platform::Argb border)
 void CSprite::SetTooltip(std::wstring_view s, float sizePx)
 {
     SetFont(sizePx, platform::FontStyleRegular);
-    SetTextColour(kOpaqueBlack);
+    SetTextColour(platform::kOpaqueBlack);
     SetText(s);
-    SetBoxColours(kTooltipFill, kOpaqueBlack);
+    SetBoxColours(kTooltipFill, platform::kOpaqueBlack);
 }
 
 void CSprite::DrawText()

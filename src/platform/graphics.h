@@ -18,6 +18,8 @@ typedef struct _PangoFontDescription PangoFontDescription;
 namespace platform {
 
 using Argb = uint32_t;  // alpha in the top byte: 0xff000000 is opaque black
+constexpr Argb kOpaqueBlack = 0xff000000;
+constexpr Argb kOpaqueWhite = 0xffffffff;
 
 struct SRectF {
     float x = 0, y = 0, width = 0, height = 0;

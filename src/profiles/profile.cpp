@@ -1,5 +1,7 @@
 #include "profiles/profile.h"
 
+#include "profiles/text_ids.h"
+
 #include <ctime>
 #include <filesystem>
 
@@ -44,7 +46,7 @@ void CProfile::VisitRecord(Profile& profile, Text&& text, Number&& number)
         number(profile.dayRewardScore[day]);
     }
     number(profile.spareInt);
-    for (int gid = 0; gid < kGames; ++gid) {
+    for (int gid = 0; gid < kGameSlots; ++gid) {
         number(profile.gameDays[gid]);
         number(profile.gameSpan[gid]);
         number(profile.gameBackward[gid]);
@@ -158,7 +160,7 @@ void CProfile::ResetRecord()
     for (std::wstring& date : dayDates) date = L"-";
     for (int& score : dayRewardScore) score = 0;
     spareInt = 0;
-    for (int gid = 0; gid < kGames; ++gid) {
+    for (int gid = 0; gid < kGameSlots; ++gid) {
         gameDays[gid] = gameSpan[gid] = gameBackward[gid] = 0;
     }
     rewardPoints = 0;
@@ -243,7 +245,7 @@ void CProfile::CheckNewDay()
 int CProfile::MaxGameDays() const
 {
     int most = 0;
-    for (int gid = 1; gid < kGames; ++gid) {
+    for (int gid = 1; gid < kGameSlots; ++gid) {
         if (gameDays[gid] > most) most = gameDays[gid];
     }
     return most > kStoredDays ? kStoredDays : most;
@@ -259,14 +261,25 @@ std::wstring CProfile::TodayText()
     return platform::AnsiToWide(std::string_view(text, length));
 }
 
+bool CProfile::IsGuided() const
+{
+    return name == options.GetText(kTextGuidedProfile);
+}
+
+bool CProfile::IsBuiltInName(const std::wstring& profileName) const
+{
+    return profileName == options.GetText(kTextGuidedProfile) ||
+           profileName == options.GetText(kTextGuestProfile);
+}
+
 void CProfile::WriteBuiltInProfiles()
 {
     level = L"2";
     roundsPerDay = 9;
-    name = options.GetText(52);
+    name = options.GetText(kTextGuidedProfile);
     CheckNewDay();
     Save(true, true, true);
-    name = options.GetText(53);
+    name = options.GetText(kTextGuestProfile);
     Save(true, true, true);
 }
 

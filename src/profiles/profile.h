@@ -4,6 +4,7 @@
 
 #include "profiles/options.h"
 #include "profiles/profile_stats.h"
+#include "profiles/training.h"
 
 // The one profile object of the program. It holds one user at a time (the profile chosen on
 // the login screen, or a built-in one) and owns the three parts kept in the profile folder:
@@ -11,9 +12,9 @@
 // and write the fields directly and call Save with the parts they changed.
 class CProfile {
 public:
-    static constexpr int kGames = 10;       // per-game arrays, indexed by game id
-    static constexpr int kStoredDays = 25;  // days kept in the .pro file
-    static constexpr int kScreens = 19;     // screen ids 0..18
+    static constexpr int kGameSlots = training::kGameSlots;  // per-game arrays, by game id
+    static constexpr int kStoredDays = training::kDays;      // days kept in the .pro file
+    static constexpr int kScreens = kScreenCount;            // per-screen arrays, by screen id
     static constexpr size_t kMaxNameLength = 100;
 
     CProfile();
@@ -31,6 +32,11 @@ public:
     // Deletes the flagged files, then always the picture <name>.png.
     void DeleteFiles(bool record, bool withOptions, bool withStats);
     void Reset(bool record, bool withOptions, bool withStats);
+
+    // The built-in profiles, by their names in the current language: the guided one talks the
+    // child through the screens; neither can be deleted or exported.
+    bool IsGuided() const;
+    bool IsBuiltInName(const std::wstring& profileName) const;
 
     // Starts a new training day when the calendar date has changed since lastDate.
     void CheckNewDay();
@@ -74,9 +80,9 @@ public:
     std::wstring dayDates[kStoredDays + 1];  // entry 25 lives in memory only
     int dayRewardScore[kStoredDays] = {};
     int spareInt = 0;
-    int gameDays[kGames] = {};  // plays finished per game; entry 0 is the current day
-    int gameSpan[kGames] = {};
-    int gameBackward[kGames] = {};
+    int gameDays[kGameSlots] = {};  // plays finished per game; entry 0 is the current day
+    int gameSpan[kGameSlots] = {};
+    int gameBackward[kGameSlots] = {};
     int rewardPoints = 0;
     int roundsPerDay = 8;
     int trainingDays = 25;

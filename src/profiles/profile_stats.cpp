@@ -41,8 +41,8 @@ std::wstring_view FormatLine(int32_t value, wchar_t (&text)[16])
 
 bool InRange(unsigned int day, unsigned int gid, unsigned int span)
 {
-    return day < CProfileStats::kDays && gid < CProfileStats::kGames &&
-           span < CProfileStats::kSpans;
+    return day < CProfileStats::kDays && gid < CProfileStats::kGameSlots &&
+           span < CProfileStats::kSpanSlots;
 }
 
 // The five stored tables in the order their values follow each other in the file.
@@ -130,8 +130,8 @@ bool CProfileStats::Read(std::wstring_view path)
             return number;
         };
         for (unsigned int day = 0; day < kDays; ++day) {
-            for (unsigned int gid = 0; gid < kGames; ++gid) {
-                for (unsigned int span = 0; span < kSpans; ++span) {
+            for (unsigned int gid = 0; gid < kGameSlots; ++gid) {
+                for (unsigned int span = 0; span < kSpanSlots; ++span) {
                     loaded.fwdCorrect[day][gid][span] = next();
                     loaded.bwdCorrect[day][gid][span] = next();
                     loaded.fwdWrong[day][gid][span] = next();
@@ -159,8 +159,8 @@ bool CProfileStats::Write(std::wstring_view path) const
     return ReplaceTextFile(path, [&](CTextFileWrite& file) {
         wchar_t text[16];
         for (unsigned int day = 0; day < kDays; ++day) {
-            for (unsigned int gid = 0; gid < kGames; ++gid) {
-                for (unsigned int span = 0; span < kSpans; ++span) {
+            for (unsigned int gid = 0; gid < kGameSlots; ++gid) {
+                for (unsigned int span = 0; span < kSpanSlots; ++span) {
                     for (const int32_t value :
                          {fwdCorrect[day][gid][span], bwdCorrect[day][gid][span],
                           fwdWrong[day][gid][span], bwdWrong[day][gid][span],
@@ -180,14 +180,14 @@ void CProfileStats::ComputeSummaries()
     // and counts read from a damaged file may be large enough to overflow an int sum.
     for (unsigned int day = 0; day < kDays; ++day) {
         const unsigned int week = day / kDaysPerWeek;
-        for (unsigned int gid = 0; gid < kGames; ++gid) {
+        for (unsigned int gid = 0; gid < kGameSlots; ++gid) {
             float correct = 0.0f;
             float wrong = 0.0f;
             float trials = 0.0f;
             float earned = 0.0f;
             float maxForward = -1.0f;
             float maxBackward = -1.0f;
-            for (unsigned int span = 0; span < kSpans; ++span) {
+            for (unsigned int span = 0; span < kSpanSlots; ++span) {
                 const int32_t fc = fwdCorrect[day][gid][span];
                 const int32_t bc = bwdCorrect[day][gid][span];
                 const float fw = static_cast<float>(fwdWrong[day][gid][span]);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "profiles/training.h"
+
 // How every trial of every training game went for the current profile: right and wrong
 // answers by direction and span, and the game points earned, day by day. The games add to it
 // while they run, the profile loads, saves and resets it, and the statistics screen asks it
@@ -13,24 +15,24 @@
 // from 0) go to day k. Game id 0 belongs to no game. A week is five consecutive days.
 class CProfileStats {
 public:
-    static constexpr unsigned int kDays = 25;
-    static constexpr unsigned int kGames = 10;
-    static constexpr unsigned int kSpans = 10;
-    static constexpr unsigned int kDaysPerWeek = 5;
-    static constexpr unsigned int kWeeks = kDays / kDaysPerWeek;
+    static constexpr unsigned int kDays = training::kDays;
+    static constexpr unsigned int kGameSlots = training::kGameSlots;
+    static constexpr unsigned int kSpanSlots = training::kSpanSlots;
+    static constexpr unsigned int kDaysPerWeek = training::kDaysPerWeek;
+    static constexpr unsigned int kWeeks = training::kWeeks;
     // The most points a single span can have earned on one day; a file value outside 0..150
     // cannot come from a game and is loaded as 0.
     static constexpr int kMaxPoints = 150;
     // Five lines per (day, game, span): the four counts, then the points.
     static constexpr unsigned int kValuesPerEntry = 5;
-    static constexpr unsigned int kFileLines = kDays * kGames * kSpans * kValuesPerEntry;
+    static constexpr unsigned int kFileLines = kDays * kGameSlots * kSpanSlots * kValuesPerEntry;
 
     // Indexed [day][gid][span].
-    using StoredTable = std::array<std::array<std::array<int32_t, kSpans>, kGames>, kDays>;
+    using StoredTable = std::array<std::array<std::array<int32_t, kSpanSlots>, kGameSlots>, kDays>;
     // Indexed [day][gid].
-    using DayTable = std::array<std::array<float, kGames>, kDays>;
+    using DayTable = std::array<std::array<float, kGameSlots>, kDays>;
     // Indexed [week][gid].
-    using WeekTable = std::array<std::array<float, kGames>, kWeeks>;
+    using WeekTable = std::array<std::array<float, kGameSlots>, kWeeks>;
 
     CProfileStats();
 

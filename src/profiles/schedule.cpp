@@ -4,7 +4,7 @@
 
 bool IsGamePlayable(const CProfile& profile, int gid)
 {
-    if (gid < 1 || gid >= CProfile::kGames) {
+    if (gid < 1 || gid >= CProfile::kGameSlots) {
         return false;
     }
     return profile.options.gameEnabled[gid] && profile.gameDays[gid] < profile.CurrentDay();
@@ -12,7 +12,7 @@ bool IsGamePlayable(const CProfile& profile, int gid)
 
 bool IsDayComplete(const CProfile& profile)
 {
-    for (int gid = 1; gid < CProfile::kGames; ++gid) {
+    for (int gid = 1; gid < CProfile::kGameSlots; ++gid) {
         if (IsGamePlayable(profile, gid)) {
             return false;
         }

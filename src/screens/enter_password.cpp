@@ -4,13 +4,11 @@
 #include "platform/key_map.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
+#include "profiles/text_ids.h"
 #include "screens/panel_screen.h"
 
 namespace {
 
-constexpr platform::Argb kBlack = 0xff000000;
-constexpr unsigned int kTextPrompt = 62;
-constexpr unsigned int kTextBack = 74;
 constexpr size_t kMaxPassword = 259;
 
 }  // namespace
@@ -40,8 +38,8 @@ int CEnterPassword::Init(platform::CSurface* backSurface, platform::CSurface* wi
     }
     prompt.SetTarget(backGraphics);
     prompt.SetFont(20, platform::FontStyleRegular);
-    prompt.SetTextColour(kBlack);
-    prompt.SetText(profile->options.GetText(kTextPrompt));
+    prompt.SetTextColour(platform::kOpaqueBlack);
+    prompt.SetText(profile->options.GetText(kTextPasswordCaption));
     // Just above the field, which would hide the prompt's lower part.
     prompt.SetTextPosition(bx + 70, okButton.y + 15 - prompt.textRect.height);
 

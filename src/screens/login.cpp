@@ -10,17 +10,15 @@
 #include "platform/services.h"
 #include "profiles/profile.h"
 #include "profiles/profile_export.h"
+#include "profiles/text_ids.h"
 #include "screens/panel_screen.h"
 
 namespace {
 
-constexpr platform::Argb kBlack = 0xff000000;
 constexpr unsigned int kTextFirstAction = 54;
 constexpr unsigned int kTextQuit = 59;
 constexpr unsigned int kTextExport = 60;
 constexpr unsigned int kTextDeleteQuestion = 80;
-constexpr unsigned int kTextGuided = 52;
-constexpr unsigned int kTextGuest = 53;
 constexpr float kEntryHitWidth = 244;
 constexpr float kEntryHitHeight = 50;
 constexpr float kOffScreenX = 900;
@@ -115,9 +113,9 @@ void CLogin::GiveName(CSprite& entry, const std::wstring& name)
 {
     entry.SetTarget(backGraphics);
     entry.SetFont(20, platform::FontStyleRegular);
-    entry.SetTextColour(kBlack);
+    entry.SetTextColour(platform::kOpaqueBlack);
     entry.SetText(name);
-    entry.SetOutlineColour(kBlack);
+    entry.SetOutlineColour(platform::kOpaqueBlack);
     entry.SetOutlineWidth(2);
     entry.SetOutlineMargin(2);
     entry.SetHitBox(0, 0, kEntryHitWidth, kEntryHitHeight);
@@ -247,12 +245,6 @@ int CLogin::OnKeyDown(int virtualKey, int, platform::LParam)
     return 1;
 }
 
-bool CLogin::IsBuiltIn(const std::wstring& name) const
-{
-    return name == profile->options.GetText(kTextGuided) ||
-           name == profile->options.GetText(kTextGuest);
-}
-
 void CLogin::StartSelected()
 {
     profile->Reset(false, true, true);
@@ -264,7 +256,7 @@ void CLogin::StartSelected()
         return;
     }
     // The guided profile talks the child through the screens, without music for this run.
-    if (profile->name == profile->options.GetText(kTextGuided)) {
+    if (profile->IsGuided()) {
         profile->options.menuMusic = 0;
         profile->options.introMusic = 0;
         std::fill(std::begin(profile->introClipCount), std::end(profile->introClipCount), 0);
@@ -275,7 +267,7 @@ void CLogin::StartSelected()
 void CLogin::DeleteSelected()
 {
     const std::wstring name = profile->name;
-    if (IsBuiltIn(name)) {
+    if (profile->IsBuiltInName(name)) {
         return;
     }
     const std::wstring question =
@@ -304,7 +296,7 @@ void CLogin::DeleteSelected()
 void CLogin::ChoosePicture()
 {
     const std::wstring name = profile->name;
-    if (entries.empty() || IsBuiltIn(name)) {
+    if (entries.empty() || profile->IsBuiltInName(name)) {
         return;
     }
     CSprite* entry = nullptr;

@@ -45,7 +45,6 @@ private:
     void StartSelected();
     void DeleteSelected();
     void ChoosePicture();
-    bool IsBuiltIn(const std::wstring& name) const;
 
     CSprite backdrop;
     CSprite windowSprite;

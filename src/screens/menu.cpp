@@ -4,17 +4,15 @@
 #include "platform/services.h"
 #include "profiles/profile.h"
 #include "profiles/schedule.h"
+#include "profiles/text_ids.h"
 
 namespace {
 
 namespace vk = platform::vk;
 
-constexpr platform::Argb kBlack = 0xff000000;
-constexpr unsigned int kTextCaption = 0;
 constexpr unsigned int kTextTrainingDay = 21;
 constexpr unsigned int kTextEndDayQuestion = 90;
 constexpr uint32_t kTitleMs = 6000;
-constexpr int kMaxDay = 25;
 // Frames of a game button.
 constexpr unsigned int kAvailable = 0;
 constexpr unsigned int kNotAvailable = 1;
@@ -43,7 +41,7 @@ int CMenu::Init(platform::CSurface* backSurface, platform::CSurface* windowSurfa
 
     // The games in a 3 x 3 grid.
     float x = 90, y = 30;
-    for (int gid = 1; gid <= kGames; ++gid) {
+    for (int gid = training::kFirstGame; gid <= training::kLastGame; ++gid) {
         CSprite& button = gameButtons[static_cast<size_t>(gid)];
         const std::wstring base = L"gfx\\menu\\game0" + std::to_wstring(gid);
         for (const wchar_t* frame : {L"a.png", L"b.png", L"c.png"}) {
@@ -51,7 +49,7 @@ int CMenu::Init(platform::CSurface* backSurface, platform::CSurface* windowSurfa
         }
         button.SetPosition(x, y);
         button.SetTarget(backGraphics);
-        button.SetTextColour(kBlack);
+        button.SetTextColour(platform::kOpaqueBlack);
         LabelGame(gid);
         x += button.width + 40;
         if (gid % 3 == 0) {
@@ -60,11 +58,11 @@ int CMenu::Init(platform::CSurface* backSurface, platform::CSurface* windowSurfa
         }
     }
     systemDayLabel.SetTarget(backGraphics);
-    systemDayLabel.SetTextColour(kBlack);
+    systemDayLabel.SetTextColour(platform::kOpaqueBlack);
     systemDayLabel.SetTextPosition(900, 700);
     dayTitle.SetTarget(backGraphics);
     dayTitle.SetFont(24, platform::FontStyleRegular);
-    dayTitle.SetTextColour(kBlack);
+    dayTitle.SetTextColour(platform::kOpaqueBlack);
     dayTitle.SetText(profile->options.GetText(kTextTrainingDay) +
                      std::to_wstring(profile->CurrentDay()));
     dayTitle.CentreTextX(800);
@@ -78,7 +76,7 @@ int CMenu::Init(platform::CSurface* backSurface, platform::CSurface* windowSurfa
     }
     answerNavigator.SetWindow(window);
     answerNavigator.Clear();
-    for (int gid = 1; gid <= kGames; ++gid) {
+    for (int gid = training::kFirstGame; gid <= training::kLastGame; ++gid) {
         answerNavigator.Add(&gameButtons[static_cast<size_t>(gid)]);
     }
     if (rewardDue) answerNavigator.Add(&rewardBox);
@@ -109,7 +107,7 @@ bool CMenu::TitleShown() const
 int CMenu::Update()
 {
     CGameBase::Update();
-    for (int gid = 1; gid <= kGames; ++gid) {
+    for (int gid = training::kFirstGame; gid <= training::kLastGame; ++gid) {
         gameButtons[static_cast<size_t>(gid)].Animate();
     }
     rewardBox.Animate();
@@ -123,7 +121,7 @@ int CMenu::Update()
 int CMenu::Draw()
 {
     background.Draw();
-    for (int gid = 1; gid <= kGames; ++gid) {
+    for (int gid = training::kFirstGame; gid <= training::kLastGame; ++gid) {
         CSprite& button = gameButtons[static_cast<size_t>(gid)];
         const bool playable = IsGamePlayable(*profile, gid);
         button.SetFrame(playable ? (button.hovered ? kHovered : kAvailable) : kNotAvailable);
@@ -133,7 +131,7 @@ int CMenu::Draw()
     if (debugOverlay) {
         const int day = profile->CurrentDay();
         std::wstring line = L"Systemdag " + std::to_wstring(day) + L" (";
-        line += day >= kMaxDay ? L" SLUT )" : profile->dayDates[day] + L")";
+        line += day >= training::kDays ? L" SLUT )" : profile->dayDates[day] + L")";
         systemDayLabel.SetText(line);
         systemDayLabel.CentreTextX(800);
         systemDayLabel.textRect.y = 10;
@@ -157,7 +155,7 @@ int CMenu::OnMouseMove(platform::WParam, platform::LParam lParam)
     // The first sprite under the pointer is hovered.
     bool found = (profile->options.useStop && stopButton.HitTest(x, y)) ||
                  optionsButton.HitTest(x, y) || (rewardDue && rewardBox.Contains(x, y));
-    for (int gid = 1; gid <= kGames && !found; ++gid) {
+    for (int gid = training::kFirstGame; gid <= training::kLastGame && !found; ++gid) {
         found =
             IsGamePlayable(*profile, gid) && gameButtons[static_cast<size_t>(gid)].HitTest(x, y);
     }
@@ -180,7 +178,7 @@ int CMenu::OnMouseDown(platform::WParam, platform::LParam lParam)
     } else if (rewardDue && rewardBox.Contains(x, y)) {
         nextScreen = SCREEN_RESULTS;
     } else {
-        for (int gid = 1; gid <= kGames; ++gid) {
+        for (int gid = training::kFirstGame; gid <= training::kLastGame; ++gid) {
             if (profile->options.gameEnabled[gid] &&
                 gameButtons[static_cast<size_t>(gid)].Contains(x, y)) {
                 if (IsGamePlayable(*profile, gid)) nextScreen = gid;
@@ -240,9 +238,11 @@ int CMenu::OnKeyDown(int virtualKey, int, platform::LParam)
 
 void CMenu::AdjustDay(int step)
 {
-    auto wrapped = [](int day) { return day > kMaxDay ? 0 : (day < 0 ? kMaxDay : day); };
+    auto wrapped = [](int day) {
+        return day > training::kDays ? 0 : (day < 0 ? training::kDays : day);
+    };
     // The hovered game's plays, or else the training day; nothing is saved.
-    for (int gid = 1; gid <= kGames; ++gid) {
+    for (int gid = training::kFirstGame; gid <= training::kLastGame; ++gid) {
         if (gameButtons[static_cast<size_t>(gid)].hovered) {
             profile->gameDays[gid] = wrapped(profile->gameDays[gid] + step);
             LabelGame(gid);
@@ -259,7 +259,7 @@ void CMenu::QuitDay()
     // played yet ends without a question.
     const int most = profile->MaxGameDays();
     bool unfinished = false;
-    for (int gid = 1; gid <= kGames; ++gid) {
+    for (int gid = training::kFirstGame; gid <= training::kLastGame; ++gid) {
         if (profile->options.gameEnabled[gid] && profile->gameDays[gid] < most) unfinished = true;
     }
     if (unfinished) {
@@ -271,7 +271,8 @@ void CMenu::QuitDay()
         if (!yes) {
             return;
         }
-        for (int gid = 1; gid <= kGames; ++gid) profile->gameDays[gid] = most;
+        for (int gid = training::kFirstGame; gid <= training::kLastGame; ++gid)
+            profile->gameDays[gid] = most;
         profile->Save(true, false, false);
     }
     nextScreen = SCREEN_LOGIN;

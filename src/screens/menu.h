@@ -4,14 +4,13 @@
 
 #include "framework/game_base.h"
 #include "media/sprite.h"
+#include "profiles/training.h"
 
 // The day menu, the hub of a training day: the nine training games as a grid of buttons, each
 // startable while it is due today, the options, the reward box once the day's games are done,
 // and the stop button that ends the day.
 class CMenu final : public CGameBase {
 public:
-    static constexpr int kGames = 9;
-
     CMenu();
 
     int Init(platform::CSurface* backSurface, platform::CSurface* windowSurface,
@@ -40,7 +39,7 @@ private:
 
     CSprite optionsButton;
     CSprite rewardBox;
-    std::array<CSprite, kGames + 1> gameButtons;  // by game id; entry 0 is not used
+    std::array<CSprite, training::kGameSlots> gameButtons;  // by game id; entry 0 is not used
     CSprite systemDayLabel;
     CSprite dayTitle;
     int rewardDue = 0;

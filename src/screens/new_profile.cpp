@@ -3,20 +3,17 @@
 #include "platform/key_map.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
+#include "profiles/text_ids.h"
 #include "screens/panel_screen.h"
-#include "shell/globals.h"
 
 namespace {
 
-constexpr platform::Argb kBlack = 0xff000000;
 constexpr unsigned int kTextNameCaption = 61;
-constexpr unsigned int kTextPasswordCaption = 62;
 constexpr unsigned int kTextFirstLevel = 63;
 constexpr unsigned int kTextFirstRounds = 66;
 constexpr unsigned int kTextGirl = 69;
 constexpr unsigned int kTextBoy = 70;
 constexpr unsigned int kTextFirstWeeks = 71;
-constexpr unsigned int kTextBack = 74;
 constexpr unsigned int kTextOk = 75;
 
 // A button of two frames (not chosen, chosen) under "gfx\newprofile\" with its tooltip at the
@@ -80,7 +77,7 @@ int CNewProfile::Init(platform::CSurface* backSurface, platform::CSurface* windo
                                     std::tuple{&passwordCaption, bx + 148, kTextPasswordCaption}}) {
         caption->SetTarget(backGraphics);
         caption->SetFont(20, platform::FontStyleRegular);
-        caption->SetTextColour(kBlack);
+        caption->SetTextColour(platform::kOpaqueBlack);
         caption->SetText(options.GetText(text));
         // The caption stands just above its field, which would hide its lower part.
         caption->SetTextPosition(x, by + 40 - caption->textRect.height);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "framework/screen_id.h"
 #include "media/key_navigator.h"
+#include "media/screen_id.h"
 #include "media/sprite.h"
 #include "platform/key_map.h"
 

@@ -12,7 +12,6 @@ namespace {
 
 namespace vk = platform::vk;
 
-constexpr platform::Argb kBlack = 0xff000000;
 constexpr unsigned int kTextDay = 24;
 constexpr unsigned int kTextMostCorrect = 96;
 constexpr unsigned int kTextMostImproved = 97;
@@ -20,7 +19,7 @@ constexpr unsigned int kTextYourPoints = 98;
 constexpr unsigned int kTextBalls = 99;
 constexpr unsigned int kTextPreviousDay = 100;
 constexpr unsigned int kTextNextDay = 101;
-constexpr int kLastStoredDay = 24;
+constexpr int kLastStoredDay = training::kDays - 1;
 constexpr int kPointsPerBall = 120;
 constexpr float kIconSize = 75;
 constexpr int kRankedGames = 3;
@@ -33,7 +32,7 @@ void MakeLabel(CSprite& label, platform::CSurface* surface, float x, float y, fl
     label.SetTarget(surface);
     label.SetPosition(x, y);
     label.SetSize(width, height);
-    label.SetTextColour(kBlack);
+    label.SetTextColour(platform::kOpaqueBlack);
     label.SetText(text);
     label.CentreTextOnSprite();
 }
@@ -90,7 +89,7 @@ int CResultScreen::Init(platform::CSurface* backSurface, platform::CSurface* win
         icon.SetSize(kIconSize, kIconSize);
         icon.SetPosition(800, 600);
         icon.SetTarget(backGraphics);
-        icon.SetTextColour(kBlack);
+        icon.SetTextColour(platform::kOpaqueBlack);
     }
 
     // The titles and values are black on the light panels of the background; the titles are
@@ -105,7 +104,7 @@ int CResultScreen::Init(platform::CSurface* backSurface, platform::CSurface* win
     lastDay = std::clamp(profile->MaxGameDays() - 1, 0, kLastStoredDay);
     shownDay = lastDay;
     dayLabel.SetTarget(backGraphics);
-    dayLabel.SetTextColour(kBlack);
+    dayLabel.SetTextColour(platform::kOpaqueBlack);
     LabelDay();
 
     MakeLabel(

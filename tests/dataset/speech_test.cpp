@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "fakes/sound_recorder.h"
-#include "framework/screen_id.h"
+#include "media/screen_id.h"
 #include "media/file_list.h"
 #include "media/intro_voice.h"
 #include "platform/files.h"

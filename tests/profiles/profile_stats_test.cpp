@@ -228,8 +228,8 @@ TEST(ProfileStatsFile, RoundTripKeepsEveryTable)
     CTempWorkingFolder folder;
     CProfileStats stats;
     for (unsigned int day = 0; day < CProfileStats::kDays; ++day) {
-        for (unsigned int gid = 0; gid < CProfileStats::kGames; ++gid) {
-            for (unsigned int span = 0; span < CProfileStats::kSpans; ++span) {
+        for (unsigned int gid = 0; gid < CProfileStats::kGameSlots; ++gid) {
+            for (unsigned int span = 0; span < CProfileStats::kSpanSlots; ++span) {
                 // Different in every table and entry, so a swapped table or index shows.
                 for (unsigned int n = 0; n < (day + gid + span) % 3; ++n) {
                     stats.CountCorrect(day, gid, span, false);
@@ -619,7 +619,7 @@ TEST(ProfileStatsSummaries, PlayingBetweenComputationsChangesOnlyThatDayAndWeek)
     const std::vector<WeekTable> weeksAfter = WeekSummariesOf(stats);
     for (size_t table = 0; table < days.size(); ++table) {
         for (unsigned int day = 0; day < CProfileStats::kDays; ++day) {
-            for (unsigned int gid = 0; gid < CProfileStats::kGames; ++gid) {
+            for (unsigned int gid = 0; gid < CProfileStats::kGameSlots; ++gid) {
                 const bool played = day == 13 && gid == 5;
                 EXPECT_EQ(daysAfter[table][day][gid] != days[table][day][gid], played)
                     << "day table " << table << " [" << day << "][" << gid << "]";
@@ -628,7 +628,7 @@ TEST(ProfileStatsSummaries, PlayingBetweenComputationsChangesOnlyThatDayAndWeek)
     }
     for (size_t table = 0; table < weeks.size(); ++table) {
         for (unsigned int week = 0; week < CProfileStats::kWeeks; ++week) {
-            for (unsigned int gid = 0; gid < CProfileStats::kGames; ++gid) {
+            for (unsigned int gid = 0; gid < CProfileStats::kGameSlots; ++gid) {
                 const bool played = week == 2 && gid == 5;
                 // Day 12 already had a right backward answer at span 6, above this play's 2.
                 const bool unchanged = played && table == 4;

@@ -28,7 +28,7 @@ void FillEveryField(CProfile& profile)
         profile.dayRewardScore[day] = 1000 + day;
     }
     profile.spareInt = -7;
-    for (int gid = 0; gid < CProfile::kGames; ++gid) {
+    for (int gid = 0; gid < CProfile::kGameSlots; ++gid) {
         profile.gameDays[gid] = 10 + gid;
         profile.gameSpan[gid] = 20 + gid;
         profile.gameBackward[gid] = gid % 2;
@@ -71,7 +71,7 @@ TEST_F(Profile, EveryFieldSurvivesSaveAndLoad)
         EXPECT_EQ(loaded.dayRewardScore[day], 1000 + day);
     }
     EXPECT_EQ(loaded.spareInt, -7);
-    for (int gid = 0; gid < CProfile::kGames; ++gid) {
+    for (int gid = 0; gid < CProfile::kGameSlots; ++gid) {
         EXPECT_EQ(loaded.gameDays[gid], 10 + gid);
         EXPECT_EQ(loaded.gameSpan[gid], 20 + gid);
         EXPECT_EQ(loaded.gameBackward[gid], gid % 2);
