@@ -284,8 +284,7 @@ void CGameBase::SetupStartNavigator()
 void CGameBase::DrawInterface()
 {
     border.Draw();
-    directionSign.SetFrame(backward ? 1 : 0);
-    directionSign.Draw();
+    directionSign.DrawFrameAt(backward ? 1 : 0, directionSign.x, directionSign.y);
     helpButton.Draw();
     const bool withStop = profile && profile->options.useStop;
     if (profile && profile->options.showScore) {
@@ -299,8 +298,8 @@ void CGameBase::DrawInterface()
     // The lights of the rounds played, the current round and the rounds to come.
     const float lightX = roundLeds.x;
     for (int i = 0; i < roundCount; ++i) {
-        roundLeds.SetFrame(i < round - 1 ? 2u : (i == round - 1 ? 1u : 0u));
-        roundLeds.DrawAt(lightX + (roundLeds.width + 10) * static_cast<float>(i), roundLeds.y);
+        roundLeds.DrawFrameAt(i < round - 1 ? 2u : (i == round - 1 ? 1u : 0u),
+                              lightX + (roundLeds.width + 10) * static_cast<float>(i), roundLeds.y);
     }
     if (trialState == Idle) {
         if (withStop) {

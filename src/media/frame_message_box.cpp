@@ -160,13 +160,13 @@ platform::SRectF CFrameMessageBox::ButtonBody(size_t index, float sink) const
             kBodyHeight};
 }
 
-int CFrameMessageBox::ButtonAt(const platform::SMessage& message) const
+int CFrameMessageBox::ButtonAt(const platform::SMessage& input) const
 {
-    if (frame.mainWindow && message.window != frame.mainWindow) {
+    if (frame.mainWindow && input.window != frame.mainWindow) {
         return -1;
     }
-    const int x = platform::PositionX(message.lParam);
-    const int y = platform::PositionY(message.lParam);
+    const int x = platform::PositionX(input.lParam);
+    const int y = platform::PositionY(input.lParam);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const platform::SRectF body = ButtonBody(i, 0);
         if (x >= body.x && x < body.x + body.width && y >= body.y && y < body.y + body.height) {
@@ -176,7 +176,7 @@ int CFrameMessageBox::ButtonAt(const platform::SMessage& message) const
     return -1;
 }
 
-std::optional<MessageBoxAnswer> CFrameMessageBox::Handle(const platform::SMessage& message)
+std::optional<MessageBoxAnswer> CFrameMessageBox::Handle(const platform::SMessage& input)
 {
     namespace vk = platform::vk;
     using platform::Message;
@@ -186,12 +186,12 @@ std::optional<MessageBoxAnswer> CFrameMessageBox::Handle(const platform::SMessag
         changed = changed || index != focused;
         focused = index;
     };
-    switch (message.message) {
+    switch (input.message) {
         case Message::Destroy:
             frame.queue->PostQuit(0);
             return fallback;
         case Message::MouseMove: {
-            const int under = ButtonAt(message);
+            const int under = ButtonAt(input);
             changed = changed || under != hovered;
             hovered = under;
             platform::Cursor().SetShape(under >= 0 ? platform::CursorShape::Hand
@@ -200,13 +200,13 @@ std::optional<MessageBoxAnswer> CFrameMessageBox::Handle(const platform::SMessag
         }
         case Message::LeftDown:
         case Message::RightDown:
-            pressed = ButtonAt(message);
+            pressed = ButtonAt(input);
             if (pressed >= 0) focus(pressed);
             changed = true;
             return std::nullopt;
         case Message::LeftUp:
         case Message::RightUp: {
-            const int released = ButtonAt(message);
+            const int released = ButtonAt(input);
             const int wasPressed = pressed;
             pressed = -1;
             changed = true;
@@ -216,10 +216,10 @@ std::optional<MessageBoxAnswer> CFrameMessageBox::Handle(const platform::SMessag
             return std::nullopt;
         }
         case Message::KeyDown:
-            if (message.lParam & kPreviouslyDown) {
+            if (input.lParam & kPreviouslyDown) {
                 return std::nullopt;
             }
-            switch (static_cast<int>(message.wParam)) {
+            switch (static_cast<int>(input.wParam)) {
                 case vk::Return:
                 case vk::Space:
                     return buttons[static_cast<size_t>(focused)].answer;
@@ -239,7 +239,7 @@ std::optional<MessageBoxAnswer> CFrameMessageBox::Handle(const platform::SMessag
             }
             return std::nullopt;
         case Message::KeyUp:
-            releases.push_back(message);
+            releases.push_back(input);
             return std::nullopt;
         case Message::Other:
             // Window events land here: a frame shown again after it was covered.

@@ -73,10 +73,10 @@ private:
 
     void LoadPictures();
     // The answer a message leads to, if any; the state of the panel changes on the way.
-    std::optional<platform::MessageBoxAnswer> Handle(const platform::SMessage& message);
+    std::optional<platform::MessageBoxAnswer> Handle(const platform::SMessage& input);
     // The pill of a button in frame pixels (without its shadow), sunk by sink pixels.
     platform::SRectF ButtonBody(size_t index, float sink) const;
-    int ButtonAt(const platform::SMessage& message) const;
+    int ButtonAt(const platform::SMessage& input) const;
     // Lays the message out at the largest size at which it fits the sheet.
     void FitMessage();
     void Compose();

@@ -144,6 +144,14 @@ void CSprite::DrawAt(float atX, float atY)
     y = savedY;
 }
 
+void CSprite::DrawFrameAt(unsigned int i, float atX, float atY)
+{
+    const unsigned int savedFrame = frameIndex;
+    frameIndex = i;
+    DrawAt(atX, atY);
+    frameIndex = savedFrame;
+}
+
 void CSprite::Animate()
 {
     timer.Tick();

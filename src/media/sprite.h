@@ -35,6 +35,9 @@ public:
     // Drawing and motion.
     void Draw();
     void DrawAt(float atX, float atY);
+    // Draws frame i at (atX, atY), leaving the current frame and the position as they are: for
+    // a sprite drawn several times a frame in different states (the round lights).
+    void DrawFrameAt(unsigned int i, float atX, float atY);
     void Animate();
     void StartAnimation(bool loop, bool hideAtEnd, bool pingPong, bool rewind, int step,
                         float stopAfterSeconds);

@@ -25,8 +25,8 @@ std::string Describe(int errorCode)
 
 }  // namespace
 
-CTextFileException::CTextFileException(int errorCode)
-    : std::runtime_error(Describe(errorCode)), errorCode(errorCode)
+CTextFileException::CTextFileException(int code)
+    : std::runtime_error(Describe(code)), errorCode(code)
 {
 }
 
@@ -229,10 +229,10 @@ bool CTextFileRead::ReadLine(std::wstring& text)
 
 // --- Writing -----------------------------------------------------------------------------
 
-CTextFileWrite::CTextFileWrite(std::wstring_view path, int encoding, WriteMode writeMode)
+CTextFileWrite::CTextFileWrite(std::wstring_view path, int textEncoding, WriteMode writeMode)
     : mode(writeMode)
 {
-    this->encoding = encoding >= ASCII && encoding <= UTF_8 ? encoding : UTF_8;
+    encoding = textEncoding >= ASCII && textEncoding <= UTF_8 ? textEncoding : UTF_8;
     target = platform::NativePath(path);
     platform::IFileOps& files = platform::FileOps();
     if (mode == WriteMode::ReplaceSafely) {

@@ -12,7 +12,7 @@
 // A read or write on an open file failed. The file has been closed; the error code is errno.
 class CTextFileException : public std::runtime_error {
 public:
-    explicit CTextFileException(int errorCode);
+    explicit CTextFileException(int code);
     int ErrorCode() const { return errorCode; }
 
 private:
@@ -87,7 +87,8 @@ public:
     // Close, after syncing it to the disk: a crash, a kill or a full disk during the writing
     // leaves the old file or the new one. A failure leaves the old file and no temporary one.
     enum class WriteMode { Direct, ReplaceSafely };
-    CTextFileWrite(std::wstring_view path, int encoding, WriteMode writeMode = WriteMode::Direct);
+    CTextFileWrite(std::wstring_view path, int textEncoding,
+                   WriteMode writeMode = WriteMode::Direct);
     ~CTextFileWrite() override;
 
     void Write(std::wstring_view text);

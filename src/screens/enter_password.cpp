@@ -23,10 +23,10 @@ int CEnterPassword::Init(platform::CSurface* backSurface, platform::CSurface* wi
 {
     StoreContext(backSurface, windowSurface, bitmap, currentProfile);
     LoadBackdrop(backdrop, backGraphics, gfxFolder);
-    background.AddFrame(L"gfx\\login\\password.png", backGraphics, true, 0);
-    background.SetPosition(400 - background.width / 2, 300 - background.height / 2);
-    const float bx = background.x, by = background.y;
-    // Back and OK are drawn in the background picture; their tooltips stand under it.
+    panel.AddFrame(L"gfx\\login\\password.png", backGraphics, true, 0);
+    panel.SetPosition(400 - panel.width / 2, 300 - panel.height / 2);
+    const float bx = panel.x, by = panel.y;
+    // Back and OK are drawn in the panel picture; their tooltips stand under it.
     for (auto [button, x, text] :
          {std::tuple{&backButton, bx + 260, profile->options.GetText(kTextBack)},
           std::tuple{&okButton, bx + 325, std::wstring(L"OK")}}) {
@@ -63,7 +63,7 @@ int CEnterPassword::Update()
 int CEnterPassword::Draw()
 {
     backdrop.Draw();
-    background.Draw();
+    panel.Draw();
     DrawTooltipWhenHovered(backButton);
     DrawTooltipWhenHovered(okButton);
     prompt.DrawText();

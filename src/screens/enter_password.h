@@ -31,7 +31,7 @@ private:
     void CheckPassword();
 
     CSprite backdrop;
-    CSprite background;
+    CSprite panel;  // the screen's panel over the backdrop
     CSprite backButton;
     CSprite okButton;
     CSprite prompt;

@@ -89,6 +89,7 @@ int CMenu::Init(platform::CSurface* backSurface, platform::CSurface* windowSurfa
     }
     PlayIntroClip(SCREEN_MENU);
     titleUntil = Now() + kTitleMs;
+    ChooseLooks();
     return 1;
 }
 
@@ -111,6 +112,7 @@ int CMenu::Update()
         gameButtons[static_cast<size_t>(gid)].Animate();
     }
     rewardBox.Animate();
+    ChooseLooks();
     // The day title shows for the first six seconds after the profile was started.
     if (profile->menuFirstShow && Now() > titleUntil) {
         profile->menuFirstShow = 0;
@@ -118,15 +120,13 @@ int CMenu::Update()
     return nextScreen;
 }
 
-int CMenu::Draw()
+void CMenu::ChooseLooks()
 {
-    background.Draw();
+    // The buttons' looks follow the schedule and the pointer; the debug line the day.
     for (int gid = training::kFirstGame; gid <= training::kLastGame; ++gid) {
         CSprite& button = gameButtons[static_cast<size_t>(gid)];
         const bool playable = IsGamePlayable(*profile, gid);
         button.SetFrame(playable ? (button.hovered ? kHovered : kAvailable) : kNotAvailable);
-        button.Draw();
-        if (debugOverlay) button.DrawText();
     }
     if (debugOverlay) {
         const int day = profile->CurrentDay();
@@ -135,6 +135,18 @@ int CMenu::Draw()
         systemDayLabel.SetText(line);
         systemDayLabel.CentreTextX(800);
         systemDayLabel.textRect.y = 10;
+    }
+}
+
+int CMenu::Draw()
+{
+    background.Draw();
+    for (int gid = training::kFirstGame; gid <= training::kLastGame; ++gid) {
+        CSprite& button = gameButtons[static_cast<size_t>(gid)];
+        button.Draw();
+        if (debugOverlay) button.DrawText();
+    }
+    if (debugOverlay) {
         systemDayLabel.DrawText();
     }
     if (profile->options.useStop) stopButton.Draw();

@@ -36,6 +36,8 @@ public:
 private:
     void AdjustDay(int step);
     void LabelGame(int gid);
+    // The game buttons' frames and the debug line, chosen before they are drawn.
+    void ChooseLooks();
 
     CSprite optionsButton;
     CSprite rewardBox;

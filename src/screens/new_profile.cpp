@@ -42,9 +42,9 @@ int CNewProfile::Init(platform::CSurface* backSurface, platform::CSurface* windo
     StoreContext(backSurface, windowSurface, bitmap, currentProfile);
     const COptions& options = profile->options;
     LoadBackdrop(backdrop, backGraphics, gfxFolder);
-    background.AddFrame(L"gfx\\newprofile\\background.png", backGraphics, true, 0);
-    background.SetPosition(400 - background.width / 2, 300 - background.height / 2);
-    const float bx = background.x, by = background.y;
+    panel.AddFrame(L"gfx\\newprofile\\background.png", backGraphics, true, 0);
+    panel.SetPosition(400 - panel.width / 2, 300 - panel.height / 2);
+    const float bx = panel.x, by = panel.y;
     const float tipX = bx + 15, tipY = by + 75;
 
     for (int i = 0; i < 3; ++i) {
@@ -64,7 +64,7 @@ int CNewProfile::Init(platform::CSurface* backSurface, platform::CSurface* windo
                tipX, tipY);
     MakeButton(girlButton, backGraphics, L"girlbtn", bx + 80, by + 100, options.GetText(kTextGirl),
                tipX, tipY);
-    // Back and OK are drawn in the background picture.
+    // Back and OK are drawn in the panel picture.
     for (auto [button, x, text] :
          {std::tuple{&backButton, bx + 270, kTextBack}, std::tuple{&okButton, bx + 330, kTextOk}}) {
         button->SetPosition(x, by + 230);
@@ -120,7 +120,7 @@ int CNewProfile::Update()
 int CNewProfile::Draw()
 {
     backdrop.Draw();
-    background.Draw();
+    panel.Draw();
     for (std::array<CSprite, 3>* group : {&levelButtons, &roundsButtons, &weeksButtons}) {
         for (CSprite& button : *group) button.Draw();
     }

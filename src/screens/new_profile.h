@@ -40,7 +40,7 @@ private:
     void CreateProfile();
 
     CSprite backdrop;
-    CSprite background;
+    CSprite panel;  // the screen's panel over the backdrop
     std::array<CSprite, 3> levelButtons;
     std::array<CSprite, 3> roundsButtons;
     std::array<CSprite, 3> weeksButtons;

@@ -22,7 +22,6 @@ constexpr unsigned int kTextNextDay = 101;
 constexpr int kLastStoredDay = training::kDays - 1;
 constexpr int kPointsPerBall = 120;
 constexpr float kIconSize = 75;
-constexpr int kRankedGames = 3;
 constexpr float kTitleSize = 18;
 
 // A text-only sprite whose text is centred in its box.
@@ -81,15 +80,19 @@ int CResultScreen::Init(platform::CSurface* backSurface, platform::CSurface* win
 
     star.AddFrame(L"gfx\\results\\star.png", backGraphics, true, 0);
     ballIcon.AddFrame(L"gfx\\breakout\\ball00.png", backGraphics, true, 0);
-    for (int gid = 0; gid <= 9; ++gid) {
+    for (int gid = 0; gid <= training::kLastGame; ++gid) {
         CSprite& icon = gameIcons[static_cast<size_t>(gid)];
         // Drawn smaller than the menu's buttons, so the frames are kept for scaling.
         icon.AddFrame(L"gfx\\menu\\game0" + std::to_wstring(gid) + L"a.png", backGraphics, false,
                       0);
         icon.SetSize(kIconSize, kIconSize);
         icon.SetPosition(800, 600);
-        icon.SetTarget(backGraphics);
-        icon.SetTextColour(platform::kOpaqueBlack);
+    }
+    for (RankValues* values : {&correctValues, &improvementValues}) {
+        for (CSprite& value : *values) {
+            value.SetTarget(backGraphics);
+            value.SetTextColour(platform::kOpaqueBlack);
+        }
     }
 
     // The titles and values are black on the light panels of the background; the titles are
@@ -139,10 +142,11 @@ void CResultScreen::LabelDay()
 int CResultScreen::CorrectOn(int day, int gid) const
 {
     const auto& forward = profile->stats.FwdCorrect();
-    const auto& backward = profile->stats.BwdCorrect();
+    const auto& backwards = profile->stats.BwdCorrect();
     const size_t d = static_cast<size_t>(day), g = static_cast<size_t>(gid);
     int sum = 0;
-    for (size_t span = 0; span <= 9; ++span) sum += forward[d][g][span] + backward[d][g][span];
+    for (size_t s = 0; s < CProfileStats::kSpanSlots; ++s)
+        sum += forward[d][g][s] + backwards[d][g][s];
     return sum;
 }
 
@@ -160,10 +164,14 @@ void CResultScreen::ComputeRankings()
         improvementRanking.emplace_back(gid, correct - before);
     }
     // Ascending and stable, then reversed: among equal values the higher game id comes first.
-    for (Ranking* ranking : {&correctRanking, &improvementRanking}) {
+    for (auto [ranking, values] :
+         {std::pair{&correctRanking, &correctValues}, {&improvementRanking, &improvementValues}}) {
         std::stable_sort(ranking->begin(), ranking->end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
         std::reverse(ranking->begin(), ranking->end());
+        for (size_t i = 0; i < values->size() && i < ranking->size(); ++i) {
+            (*values)[i].SetText(std::to_wstring((*ranking)[i].second));
+        }
     }
 }
 
@@ -173,15 +181,15 @@ int CResultScreen::Update()
     return nextScreen;
 }
 
-void CResultScreen::DrawRanking(const Ranking& ranking, float iconX, float valueX)
+void CResultScreen::DrawRanking(const Ranking& ranking, RankValues& values, float iconX,
+                                float valueX)
 {
     for (int i = 0; i < kRankedGames && i < static_cast<int>(ranking.size()); ++i) {
-        const auto [gid, value] = ranking[static_cast<size_t>(i)];
-        CSprite& icon = gameIcons[static_cast<size_t>(gid)];
+        CSprite& icon = gameIcons[static_cast<size_t>(ranking[static_cast<size_t>(i)].first)];
+        CSprite& value = values[static_cast<size_t>(i)];
         const float y = (icon.height + 5) * static_cast<float>(i) + 110;
         icon.DrawAt(iconX, y);
-        icon.SetText(std::to_wstring(value));
-        icon.DrawTextAt(valueX, y + icon.height / 2 - icon.textRect.height / 2 - 3);
+        value.DrawTextAt(valueX, y + icon.height / 2 - value.textRect.height / 2 - 3);
         if (i == 0) {
             star.DrawAt(iconX - star.width + 2, y + icon.height / 2 - star.height / 2);
         }
@@ -198,10 +206,10 @@ int CResultScreen::Draw()
         DrawTooltipWhenHovered(*button);
     }
     correctTitle.DrawText();
-    DrawRanking(correctRanking, 190, 280);
+    DrawRanking(correctRanking, correctValues, 190, 280);
     if (shownDay > 0) {
         improvementTitle.DrawText();
-        DrawRanking(improvementRanking, 420, 510);
+        DrawRanking(improvementRanking, improvementValues, 420, 510);
     }
     for (int k = 0; k < ballsGranted; ++k) {
         ballIcon.DrawAt(466 + 24.0f * static_cast<float>(k), 526 + 2.0f * static_cast<float>(k));

@@ -6,6 +6,7 @@
 
 #include "framework/game_base.h"
 #include "media/sprite.h"
+#include "profiles/training.h"
 
 // The result screen sums up one training day: the games ranked by their correct trials and by
 // the change against the day before, the best of each marked with a star, the reward points
@@ -44,17 +45,24 @@ public:
     std::wstring BallsLine() const { return ballsLine.GetText(); }
 
 private:
+    // The best three games of each ranking are shown.
+    static constexpr int kRankedGames = 3;
+    using RankValues = std::array<CSprite, kRankedGames>;
+
     void ComputeRankings();
     int CorrectOn(int day, int gid) const;
     void LabelDay();
-    void DrawRanking(const Ranking& ranking, float iconX, float valueX);
+    void DrawRanking(const Ranking& ranking, RankValues& values, float iconX, float valueX);
 
     CSprite rewardStartButton;
     CSprite prevDayButton;
     CSprite nextDayButton;
     CSprite star;
     CSprite ballIcon;
-    std::array<CSprite, 10> gameIcons;
+    std::array<CSprite, training::kGameSlots> gameIcons;
+    // The values beside the icons, set when the rankings are made.
+    RankValues correctValues;
+    RankValues improvementValues;
     CSprite correctTitle;
     CSprite improvementTitle;
     CSprite pointsValue;

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  770},
                     STooltipCase{"help button", 770, 590, L"text 49", STooltipCase::RightEdge, 790},
                     STooltipCase{"the house", 460, 300, nullptr, STooltipCase::Left, 0}),
-    [](const auto& info) { return "Row" + std::to_string(info.index); });
+    [](const auto& row) { return "Row" + std::to_string(row.index); });
 
 TEST_F(GameInterface, WithoutTheScoreTheStoneHasNoTooltipButPointsCount)
 {

@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Overlaps, BreakOutBrickHit,
                          testing::Values(SBrickCase{"Side1x19", -18.5f, 5.5f, -100, -100},
                                          SBrickCase{"Bottom20x4", 20.5f, 20.5f, 100, 100},
                                          SBrickCase{"Corner5x5", 59.5f, 19.5f, 100, -100}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BreakOut, TheEighthBrickOfLevelOneCapsTheVerticalSpeedAndPadBouncesKeepIt)
 {

@@ -59,13 +59,13 @@ protected:
     {
         services.random.Seed(12345);
         services.clock.micros = 0;
-        auto player = std::make_unique<CProfile>();
-        player->name = L"Kim";
-        player->level = L"1";
-        player->roundsPerDay = 8;
-        player->options.introMusic = 1;
-        player->gameDays[SCREEN_HOUSE] = 3;
-        player->rewardPoints = 240;
+        auto child = std::make_unique<CProfile>();
+        child->name = L"Kim";
+        child->level = L"1";
+        child->roundsPerDay = 8;
+        child->options.introMusic = 1;
+        child->gameDays[SCREEN_HOUSE] = 3;
+        child->rewardPoints = 240;
         backSurface.SetRecording(false);
         backSurface.Clear(0xff000000);
         backSurface.SetRecording(recorded);
@@ -75,7 +75,7 @@ protected:
             auto screen = std::make_unique<Game>();
             screen->SetWindow(&window);
             window.screen = screen.get();
-            screen->Init(&backSurface, &shown, &backBitmap, player.get());
+            screen->Init(&backSurface, &shown, &backBitmap, child.get());
             CTestPlayer testPlayer(*screen, services.clock);
             script(*screen, testPlayer);
             window.screen = nullptr;
@@ -87,13 +87,13 @@ protected:
 
 TEST_F(RecordedScreens, HouseShowsTheSameFramesThroughARightAndAWrongTrial)
 {
-    const auto script = [](CHouse& house, CTestPlayer& player) {
+    const auto script = [](CHouse& house, CTestPlayer& test) {
         for (const bool right : {true, false}) {
-            player.ClickCentre(house.StartButton());
-            ASSERT_TRUE(player.RunUntilState(State::Answering));
-            player.RunUntil([] { return false; }, 1.0);  // the windows open
-            ASSERT_TRUE(player.Answer(right));
-            ASSERT_TRUE(player.RunUntilState(State::Idle));
+            test.ClickCentre(house.StartButton());
+            ASSERT_TRUE(test.RunUntilState(State::Answering));
+            test.RunUntil([] { return false; }, 1.0);  // the windows open
+            ASSERT_TRUE(test.Answer(right));
+            ASSERT_TRUE(test.RunUntilState(State::Idle));
         }
     };
     const std::vector<uint64_t> whole = Play<CHouse>(false, script);
@@ -106,12 +106,12 @@ TEST_F(RecordedScreens, TheRewardGameShowsTheSameFramesWithTheBallInPlay)
 {
     WriteBreakoutFiles();
     WriteLevel(1, 1, BrickRow(10));
-    const auto script = [](CBreakOut& breakout, CTestPlayer& player) {
-        player.Frame();
-        player.Click(400, 300);
+    const auto script = [](CBreakOut& breakout, CTestPlayer& test) {
+        test.Frame();
+        test.Click(400, 300);
         ASSERT_EQ(breakout.CurrentTrialState(), CBreakOut::Playing);
         // Long enough for the ball to reach the bricks and come back past the pad.
-        player.RunUntil([] { return false; }, 4.0);
+        test.RunUntil([] { return false; }, 4.0);
     };
     const std::vector<uint64_t> whole = Play<CBreakOut>(false, script);
     const std::vector<uint64_t> recorded = Play<CBreakOut>(true, script);

@@ -179,81 +179,83 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FrameMessageBoxAnswers,
     testing::Values(
         SAnswerCase{"Enter presses the default button, no",
-                    [](FrameMessageBox& t) { t.Press(vk::Return); }, MessageBoxAnswer::No},
-        SAnswerCase{"Space presses it too", [](FrameMessageBox& t) { t.Press(vk::Space); },
+                    [](FrameMessageBox& box) { box.Press(vk::Return); }, MessageBoxAnswer::No},
+        SAnswerCase{"Space presses it too", [](FrameMessageBox& box) { box.Press(vk::Space); },
                     MessageBoxAnswer::No},
         SAnswerCase{"Escape answers no",
-                    [](FrameMessageBox& t) {
-                        t.Press(vk::Tab);  // even with the focus on yes
-                        t.Press(vk::Escape);
+                    [](FrameMessageBox& box) {
+                        box.Press(vk::Tab);  // even with the focus on yes
+                        box.Press(vk::Escape);
                     },
                     MessageBoxAnswer::No},
         SAnswerCase{"Tab moves the focus to yes",
-                    [](FrameMessageBox& t) {
-                        t.Press(vk::Tab);
-                        t.Press(vk::Return);
+                    [](FrameMessageBox& box) {
+                        box.Press(vk::Tab);
+                        box.Press(vk::Return);
                     },
                     MessageBoxAnswer::Yes},
         SAnswerCase{"Tab wraps round to no",
-                    [](FrameMessageBox& t) {
-                        t.Press(vk::Tab);
-                        t.Press(vk::Tab);
-                        t.Press(vk::Return);
+                    [](FrameMessageBox& box) {
+                        box.Press(vk::Tab);
+                        box.Press(vk::Tab);
+                        box.Press(vk::Return);
                     },
                     MessageBoxAnswer::No},
         SAnswerCase{"Left to yes, Left again stays",
-                    [](FrameMessageBox& t) {
-                        t.Press(vk::Left);
-                        t.Press(vk::Left);
-                        t.Press(vk::Space);
+                    [](FrameMessageBox& box) {
+                        box.Press(vk::Left);
+                        box.Press(vk::Left);
+                        box.Press(vk::Space);
                     },
                     MessageBoxAnswer::Yes},
         SAnswerCase{"Left then Right is back on no",
-                    [](FrameMessageBox& t) {
-                        t.Press(vk::Left);
-                        t.Press(vk::Right);
-                        t.Press(vk::Return);
+                    [](FrameMessageBox& box) {
+                        box.Press(vk::Left);
+                        box.Press(vk::Right);
+                        box.Press(vk::Return);
                     },
                     MessageBoxAnswer::No},
-        SAnswerCase{"a click on yes", [](FrameMessageBox& t) { t.Click(YesX, kButtonCentreY); },
+        SAnswerCase{"a click on yes", [](FrameMessageBox& box) { box.Click(YesX, kButtonCentreY); },
                     MessageBoxAnswer::Yes},
-        SAnswerCase{"the right button acts as the left",
-                    [](FrameMessageBox& t) {
-                        t.queue.script.push_back(t.Mouse(Message::RightDown, YesX, kButtonCentreY));
-                        t.queue.script.push_back(t.Mouse(Message::RightUp, YesX, kButtonCentreY));
-                    },
-                    MessageBoxAnswer::Yes},
+        SAnswerCase{
+            "the right button acts as the left",
+            [](FrameMessageBox& box) {
+                box.queue.script.push_back(box.Mouse(Message::RightDown, YesX, kButtonCentreY));
+                box.queue.script.push_back(box.Mouse(Message::RightUp, YesX, kButtonCentreY));
+            },
+            MessageBoxAnswer::Yes},
         SAnswerCase{"a click outside the panel does nothing; Tab then goes from no to yes",
-                    [](FrameMessageBox& t) {
-                        t.Click(60, 60);
-                        t.Click(YesX, CFrameMessageBox::kPanelY + 100);  // on the message
-                        t.Press(vk::Tab);
-                        t.Press(vk::Return);
+                    [](FrameMessageBox& box) {
+                        box.Click(60, 60);
+                        box.Click(YesX, CFrameMessageBox::kPanelY + 100);  // on the message
+                        box.Press(vk::Tab);
+                        box.Press(vk::Return);
                     },
                     MessageBoxAnswer::Yes},
         SAnswerCase{"pressed on yes, released on no: no answer, but yes has the focus",
-                    [](FrameMessageBox& t) {
-                        t.queue.script.push_back(t.Mouse(Message::LeftDown, YesX, kButtonCentreY));
-                        t.queue.script.push_back(t.Mouse(Message::LeftUp, NoX, kButtonCentreY));
-                        t.Press(vk::Return);
+                    [](FrameMessageBox& box) {
+                        box.queue.script.push_back(
+                            box.Mouse(Message::LeftDown, YesX, kButtonCentreY));
+                        box.queue.script.push_back(box.Mouse(Message::LeftUp, NoX, kButtonCentreY));
+                        box.Press(vk::Return);
                     },
                     MessageBoxAnswer::Yes},
         SAnswerCase{"a click on the backdrop where yes would be is outside the frame",
-                    [](FrameMessageBox& t) {
-                        t.Click(YesX, kButtonCentreY, &t.backdrop);
-                        t.Press(vk::Tab);
-                        t.Press(vk::Tab);
-                        t.Press(vk::Left);
-                        t.Press(vk::Return);
+                    [](FrameMessageBox& box) {
+                        box.Click(YesX, kButtonCentreY, &box.backdrop);
+                        box.Press(vk::Tab);
+                        box.Press(vk::Tab);
+                        box.Press(vk::Left);
+                        box.Press(vk::Return);
                     },
                     MessageBoxAnswer::Yes},
         SAnswerCase{"a key held when the box opened repeats without answering",
-                    [](FrameMessageBox& t) {
-                        t.queue.script.push_back(t.Key(Message::KeyDown, vk::Return, true));
-                        t.queue.script.push_back(t.Key(Message::KeyDown, vk::Escape, true));
-                        t.queue.script.push_back(t.Key(Message::KeyUp, vk::Return));
-                        t.Press(vk::Tab);
-                        t.Press(vk::Return);
+                    [](FrameMessageBox& box) {
+                        box.queue.script.push_back(box.Key(Message::KeyDown, vk::Return, true));
+                        box.queue.script.push_back(box.Key(Message::KeyDown, vk::Escape, true));
+                        box.queue.script.push_back(box.Key(Message::KeyUp, vk::Return));
+                        box.Press(vk::Tab);
+                        box.Press(vk::Return);
                     },
                     MessageBoxAnswer::Yes}));
 

@@ -385,7 +385,7 @@ TEST(ProfileStatsFile, AnyIntSurvivesARewriteButPointsOutOfRangeBecomeZero)
 class CFailingFileOps : public platform::CPosixFileOps {
 public:
     enum class Failing { None, Write, Sync, Rename, Read };
-    explicit CFailingFileOps(Failing failing) : failing(failing) {}
+    explicit CFailingFileOps(Failing what) : failing(what) {}
 
     ssize_t Write(int fd, const void* buffer, size_t size) override
     {

@@ -28,6 +28,8 @@ protected:
     // The frame each game button shows.
     std::string Frames(CMenu& menu)
     {
+        // One pass of the loop: the looks are chosen in Update, then drawn.
+        menu.Update();
         menu.Draw();
         std::string frames;
         for (int gid = 1; gid <= 9; ++gid) {

@@ -126,7 +126,7 @@ std::vector<SCell> LevelCells(const Shape& shape, int count)
 // the game harder (small pad, faster balls) in the last.
 class CPickupCycle {
 public:
-    CPickupCycle(int week, CRandomSource& random) : week(week), random(random) {}
+    CPickupCycle(int levelWeek, CRandomSource& source) : week(levelWeek), random(source) {}
 
     int Next()
     {

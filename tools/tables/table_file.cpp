@@ -24,10 +24,10 @@ bool WriteTableFile(const std::filesystem::path& dataFolder, const STableFile& f
     return static_cast<bool>(out);
 }
 
-CSequenceRules::CSequenceRules(std::vector<int> objects, std::vector<Line> extraLines)
-    : objects(std::move(objects))
+CSequenceRules::CSequenceRules(std::vector<int> sequenceObjects, std::vector<Line> extraLines)
+    : objects(std::move(sequenceObjects))
 {
-    for (const int object : this->objects) {
+    for (const int object : objects) {
         if (object < 0 || object >= kMaxObjects) throw std::invalid_argument("object out of range");
         isObject.set(static_cast<size_t>(object));
     }

@@ -29,7 +29,7 @@ public:
     using Line = std::array<int, 3>;
     static constexpr int kMaxObjects = 16;
 
-    CSequenceRules(std::vector<int> objects, std::vector<Line> extraLines);
+    CSequenceRules(std::vector<int> sequenceObjects, std::vector<Line> extraLines);
 
     const std::vector<int>& Objects() const { return objects; }
     // True when object next may follow the entries of prefix.
