@@ -17,6 +17,23 @@ namespace {
 
 constexpr wchar_t kCr = 0x0D;
 constexpr wchar_t kLf = 0x0A;
+constexpr wchar_t kReplacement = 0xFFFD;
+
+bool IsHighSurrogate(wchar_t c)
+{
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+
+bool IsLowSurrogate(wchar_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+wchar_t JoinSurrogates(wchar_t high, wchar_t low)
+{
+    return static_cast<wchar_t>(0x10000 + ((static_cast<unsigned>(high) - 0xD800) << 10) +
+                                (static_cast<unsigned>(low) - 0xDC00));
+}
 
 std::string Describe(int errorCode)
 {
@@ -110,6 +127,7 @@ void CTextFileRead::Restart()
     eof = 0;
     hasPushedBack = false;
     pushedBack = 0;
+    pendingLow = 0;
     firstLine = true;
 }
 
@@ -155,8 +173,8 @@ wchar_t CTextFileRead::ReadUnit()
         default:
             break;
     }
-    // UTF-8, one unit per sequence of up to three bytes. Anything else (a stray continuation
-    // byte, a four-byte lead) is one replacement character and consumes only itself.
+    // UTF-8, one character per sequence. Anything else (a stray continuation byte, a lead
+    // byte of five or more ones) is one replacement character and consumes only itself.
     const unsigned char lead = ReadByte();
     if (lead < 0x80) {
         return lead;
@@ -174,7 +192,29 @@ wchar_t CTextFileRead::ReadUnit()
         const unsigned char b2 = ReadByte();
         return static_cast<wchar_t>(((lead << 12) | (b1 & 0x3F) << 6 | (b2 & 0x3F)) & 0xFFFF);
     }
-    return 0xFFFD;
+    if (ones == 4) {
+        // A character beyond the 16-bit range, which becomes its surrogate pair: the high unit
+        // now, the low one at the next read. A sequence cut short by a byte that does not
+        // continue it is one replacement character, and that byte is read again.
+        char32_t c = lead & 0x07;
+        for (int i = 0; i < 3; ++i) {
+            const unsigned char next = ReadByte();
+            if (eof) {
+                return kReplacement;
+            }
+            if ((next & 0xC0) != 0x80) {
+                --bufferIndex;
+                return kReplacement;
+            }
+            c = c << 6 | (next & 0x3F);
+        }
+        if (c < 0x10000 || c > 0x10FFFF) {
+            return kReplacement;
+        }
+        pendingLow = static_cast<wchar_t>(0xDC00 | ((c - 0x10000) & 0x3FF));
+        return static_cast<wchar_t>(0xD800 | (c - 0x10000) >> 10);
+    }
+    return kReplacement;
 }
 
 wchar_t CTextFileRead::ReadChar()
@@ -185,6 +225,11 @@ wchar_t CTextFileRead::ReadChar()
     }
     if (encoding == ASCII) {
         return ReadByte();
+    }
+    if (pendingLow != 0) {
+        const wchar_t low = pendingLow;
+        pendingLow = 0;
+        return low;
     }
     return ReadUnit();
 }
@@ -350,8 +395,13 @@ void CTextFileWrite::Write(std::wstring_view text)
         }
         return;
     }
-    for (const wchar_t unit : text) {
-        WriteUnit(unit);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            WriteUnit(JoinSurrogates(text[i], text[i + 1]));
+            ++i;
+        } else {
+            WriteUnit(text[i]);
+        }
     }
 }
 
@@ -375,7 +425,25 @@ void CTextFileWrite::WriteEndl()
 
 void CTextFileWrite::WriteUnit(wchar_t unit)
 {
-    const unsigned u = static_cast<unsigned>(unit) & 0xFFFF;
+    const unsigned character = static_cast<unsigned>(unit);
+    if (character > 0x10FFFF) {
+        WriteUnit(kReplacement);
+        return;
+    }
+    if (character > 0xFFFF) {
+        if (encoding == UTF_8) {
+            WriteByte(static_cast<unsigned char>(0xF0 | character >> 18));
+            WriteByte(static_cast<unsigned char>(0x80 | (character >> 12 & 0x3F)));
+            WriteByte(static_cast<unsigned char>(0x80 | (character >> 6 & 0x3F)));
+            WriteByte(static_cast<unsigned char>(0x80 | (character & 0x3F)));
+        } else {
+            const unsigned offset = character - 0x10000;
+            WriteUnit(static_cast<wchar_t>(0xD800 | offset >> 10));
+            WriteUnit(static_cast<wchar_t>(0xDC00 | (offset & 0x3FF)));
+        }
+        return;
+    }
+    const unsigned u = character;
     switch (encoding) {
         case UNI16_BE:
             WriteByte(static_cast<unsigned char>(u >> 8));
@@ -386,8 +454,6 @@ void CTextFileWrite::WriteUnit(wchar_t unit)
             WriteByte(static_cast<unsigned char>(u >> 8));
             break;
         default:
-            // Unit by unit: a surrogate pair becomes two three-byte sequences, which this
-            // program's reader turns back into the same two units.
             if (u < 0x80) {
                 WriteByte(static_cast<unsigned char>(u));
             } else if (u < 0x800) {

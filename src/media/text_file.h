@@ -76,6 +76,7 @@ private:
 
     bool hasPushedBack = false;
     wchar_t pushedBack = 0;
+    wchar_t pendingLow = 0;  // the second unit of a four-byte UTF-8 character
     bool firstLine = true;
 };
 
