@@ -1,10 +1,13 @@
 #include "framework/game_base.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "platform/key_map.h"
+#include "platform/files.h"
 #include "platform/services.h"
+#include "platform/text_encoding.h"
 #include "profiles/profile.h"
 #include "profiles/text_ids.h"
 #include "shell/globals.h"
@@ -21,6 +24,7 @@ constexpr unsigned int kTextDirectionTip = 48;
 constexpr unsigned int kTextHelpTip = 49;
 constexpr unsigned int kTextExtraTip = 50;
 constexpr unsigned int kTextQuitQuestion = 89;
+constexpr unsigned int kTextSaveFailed = 105;
 
 // A sprite the pointer can be over: one with a picture or a hit box.
 bool Covers(const CSprite& sprite, int x, int y)
@@ -314,6 +318,40 @@ void CGameBase::DrawInterface()
     if (debugOverlay) {
         debugText.DrawText();
     }
+}
+
+bool CGameBase::SaveProfile(bool record, bool withOptions, bool withStats)
+{
+    if (!profile) {
+        return false;
+    }
+    const bool saved = profile->Save(record, withOptions, withStats);
+    if (!saved) {
+        ShowSaveFailure();
+    }
+    return saved;
+}
+
+bool CGameBase::SaveProfilePicture(const platform::CPicture& picture, const std::wstring& path)
+{
+    platform::SEncoder png;
+    const bool saved = platform::FindEncoder(L"image/png", &png) >= 0 &&
+                       platform::SavePicture(picture, path, png);
+    if (!saved) {
+        ShowSaveFailure();
+    }
+    return saved;
+}
+
+void CGameBase::ShowSaveFailure()
+{
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::absolute(platform::NativePath(profile->folder), error);
+    platform::MessageBox().Show(
+        profile->options.GetText(kTextSaveFailed) + L"\n" + platform::FromUtf8(folder.string()),
+        profile->options.GetText(kTextCaption), platform::MessageBoxButtons::Ok,
+        platform::MessageBoxIcon::Warning);
 }
 
 bool CGameBase::ConfirmQuit()

@@ -104,6 +104,12 @@ protected:
     void SetupStartNavigator();
     void DrawInterface();
     void PlaceRoundLeds();
+    // Saves the flagged parts of the profile, or a picture of it; a failure is shown in a notice
+    // that names the profile folder. Nothing is lost by a failed save: the profile keeps
+    // everything in memory and the next save writes it again.
+    bool SaveProfile(bool record, bool withOptions, bool withStats);
+    bool SaveProfilePicture(const platform::CPicture& picture, const std::wstring& path);
+
     // The quit question (text 89): asked only in Idle; AskToQuit asks in any state.
     bool ConfirmQuit();
     bool AskToQuit();
@@ -237,6 +243,7 @@ protected:
     CPositionSets positionSets;
 
 private:
+    void ShowSaveFailure();
     void ShowTooltip(std::wstring_view text, float textX, float textY);
     void SimulateClick(const CSprite& sprite);
     void LogDebugLine(const std::wstring& line);

@@ -268,5 +268,5 @@ void CGameBase::EndGameRun()
     profile->gameDays[screenId] += 1;
     profile->gameSpan[screenId] = span;
     profile->gameBackward[screenId] = backward;
-    profile->Save(true, false, true);
+    SaveProfile(true, false, true);
 }

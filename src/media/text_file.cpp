@@ -79,15 +79,17 @@ void CTextFileBase::Fail(int errorCode)
 
 // --- Reading -----------------------------------------------------------------------------
 
-CTextFileRead::CTextFileRead(std::wstring_view path)
+CTextFileRead::CTextFileRead(std::wstring_view path, SLimits readLimits) : limits(readLimits)
 {
     const std::string native = platform::NativePath(path).string();
     handle = platform::FileOps().Open(native, O_RDONLY, 0);
     if (handle >= 0) {
         // A folder opens for reading on this platform but reads fail; the program's callers
         // treat a path that names no readable file as a missing file.
+        // A file over the size limit is refused before a byte of it is read.
         struct stat info;
-        if (::fstat(handle, &info) != 0 || S_ISDIR(info.st_mode)) {
+        if (::fstat(handle, &info) != 0 || S_ISDIR(info.st_mode) ||
+            info.st_size > limits.maxBytes) {
             platform::FileOps().Close(handle);
             handle = -1;
         }
@@ -256,12 +258,14 @@ bool CTextFileRead::ReadLine(std::wstring& text)
         // Narrow text converts as a whole line, so a multi-byte character is never split.
         std::string bytes;
         while (c != kCr && c != kLf && !eof) {
+            if (bytes.size() >= limits.maxLineUnits) Fail(EFBIG);
             bytes += static_cast<char>(c);
             c = ReadChar();
         }
         text = platform::AnsiToWide(bytes);
     } else {
         while (c != kCr && c != kLf && !eof) {
+            if (text.size() >= limits.maxLineUnits) Fail(EFBIG);
             text += c;
             c = ReadChar();
         }
@@ -281,10 +285,10 @@ CTextFileWrite::CTextFileWrite(std::wstring_view path, int textEncoding, WriteMo
     target = platform::NativePath(path);
     platform::IFileOps& files = platform::FileOps();
     if (mode == WriteMode::ReplaceSafely) {
-        // A temporary file beside the target, made afresh: one left behind by an earlier
-        // failed or interrupted save is removed first.
-        temporary = target;
-        temporary += ".tmp";
+        // A temporary file beside the target, this process's own, made afresh: ones left
+        // behind by an earlier failed or interrupted save are removed first.
+        platform::RemoveStaleTemporaries(target);
+        temporary = platform::TemporaryPathFor(target);
         files.Unlink(temporary);
         handle = files.Open(temporary, O_WRONLY | O_CREAT | O_EXCL, 0666);
     } else {
@@ -357,7 +361,12 @@ void CTextFileWrite::Close()
         if (files.Rename(temporary, target) != 0) {
             Abandon(errno);
         }
-        files.SyncFolder(target.parent_path());
+        // Until the folder is synced the rename itself may be lost: the save has not
+        // succeeded, and the next one tries again.
+        if (files.SyncFolder(target.parent_path()) != 0) {
+            failed = true;
+            throw CTextFileException(errno);
+        }
         return;
     }
     if (files.Close(closing) != 0) {

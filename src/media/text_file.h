@@ -57,13 +57,24 @@ protected:
     int bufferCount = 0;   // bytes in the buffer
 };
 
+// What a file may hold: no file the program reads comes near these, so a larger one is not one
+// of its files (a damaged disk, a mistake or an attack) and is not read at all.
+struct STextReadLimits {
+    int64_t maxBytes = 1 << 20;
+    size_t maxLineUnits = 1 << 16;
+};
+
 class CTextFileRead : public CTextFileBase {
 public:
-    // Opens an existing file; when that fails the reader is not open and already at its end.
-    explicit CTextFileRead(std::wstring_view path);
+    using SLimits = STextReadLimits;
+
+    // Opens an existing file; when that fails, or the file is larger than limits.maxBytes, the
+    // reader is not open and already at its end.
+    explicit CTextFileRead(std::wstring_view path, SLimits limits = {});
 
     // The next line without its line end (CR, LF or CR LF), or false at the end of the file.
-    // A file whose last line ends with a line end yields one more, empty, line.
+    // A file whose last line ends with a line end yields one more, empty, line. A line longer
+    // than limits.maxLineUnits ends the reading with a CTextFileException (EFBIG).
     bool ReadLine(std::wstring& text);
 
 private:
@@ -74,6 +85,7 @@ private:
     // One byte in ASCII files, one UTF-16 unit otherwise.
     wchar_t ReadChar();
 
+    SLimits limits;
     bool hasPushedBack = false;
     wchar_t pushedBack = 0;
     wchar_t pendingLow = 0;  // the second unit of a four-byte UTF-8 character

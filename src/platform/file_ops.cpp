@@ -1,10 +1,15 @@
 #include "platform/file_ops.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <string>
+
+#include "platform/services.h"
 
 namespace platform {
 
@@ -70,6 +75,60 @@ int CPosixFileOps::SyncFolder(const std::filesystem::path& folder)
     ::close(fd);
     errno = error;
     return result;
+}
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target)
+{
+    std::filesystem::path temporary = target;
+    temporary += "." + std::to_string(::getpid()) + ".tmp";
+    return temporary;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& target)
+{
+    const std::string file = target.filename().string();
+    const std::string prefix = file + ".";
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        bool stale = name == file + ".tmp";  // as earlier versions named it
+        if (!stale && name.starts_with(prefix) && name.ends_with(".tmp") &&
+            name.size() > prefix.size() + 4) {
+            const std::string_view number =
+                std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+            int pid = 0;
+            const auto [end, problem] =
+                std::from_chars(number.data(), number.data() + number.size(), pid);
+            // Only a process number that names no process any more: another copy's file
+            // (or this process's own, being written) stays.
+            stale = problem == std::errc() && end == number.data() + number.size() && pid > 0 &&
+                    ::kill(pid, 0) != 0 && errno == ESRCH;
+        }
+        if (stale) FileOps().Unlink(entry.path());
+    }
+}
+
+bool ReplaceFile(const std::filesystem::path& target,
+                 const std::function<bool(const std::filesystem::path& temporary)>& write)
+{
+    IFileOps& files = FileOps();
+    RemoveStaleTemporaries(target);
+    const std::filesystem::path temporary = TemporaryPathFor(target);
+    files.Unlink(temporary);
+    bool written = write(temporary);
+    if (written) {
+        // All of the new file reaches the disk before it takes the old one's place.
+        const int fd = files.Open(temporary, O_RDONLY, 0);
+        written = fd >= 0 && files.Sync(fd) == 0;
+        if (fd >= 0) written = files.Close(fd) == 0 && written;
+    }
+    if (!written || files.Rename(temporary, target) != 0) {
+        files.Unlink(temporary);
+        return false;
+    }
+    return files.SyncFolder(target.parent_path()) == 0;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace platform {
 
@@ -36,5 +37,20 @@ public:
     int Unlink(const std::filesystem::path& path) override;
     int SyncFolder(const std::filesystem::path& folder) override;
 };
+
+// Where a file being replaced is written first: beside it, named for this process
+// ("<file>.<process id>.tmp"), so that two copies of the program never write the same one.
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);
+
+// Removes the temporary files of target that nobody is writing: those of processes that are
+// gone, and "<file>.tmp" as earlier versions named them. A running copy's file is left.
+void RemoveStaleTemporaries(const std::filesystem::path& target);
+
+// Replaces target whole or not at all: write puts the new contents into the temporary file it
+// is given; that file is synced, renamed over target and the folder synced. Answers false when
+// a step failed (the temporary file is removed; target is the old file unless only the last
+// sync failed, when the new one may not yet be safe on the disk).
+bool ReplaceFile(const std::filesystem::path& target,
+                 const std::function<bool(const std::filesystem::path& temporary)>& write);
 
 }  // namespace platform

@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 
+#include "platform/file_ops.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -274,10 +276,85 @@ CPicture::~CPicture()
     }
 }
 
+namespace {
+
+uint32_t BigEndian(const unsigned char* bytes, int count)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
+    return value;
+}
+
+// The width and height a PNG, JPEG, BMP or ICO file declares, read from its header alone
+// (for an icon, its first image's); false for a file of another kind or a header cut short.
+bool DeclaredSize(const std::filesystem::path& path, int64_t& width, int64_t& height)
+{
+    std::ifstream file(path, std::ios::binary);
+    unsigned char head[26] = {};
+    if (!file.read(reinterpret_cast<char*>(head), sizeof head)) {
+        return false;
+    }
+    if (std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(head + 12, "IHDR", 4) == 0) {
+        width = BigEndian(head + 16, 4);
+        height = BigEndian(head + 20, 4);
+        return true;
+    }
+    if (BigEndian(head, 4) == 0x00000100 && head[4] + head[5] > 0) {
+        width = head[6] == 0 ? 256 : head[6];
+        height = head[7] == 0 ? 256 : head[7];
+        return true;
+    }
+    if (head[0] == 'B' && head[1] == 'M') {
+        int32_t w = 0, h = 0;
+        std::memcpy(&w, head + 18, 4);  // little-endian, as the machines the program runs on
+        std::memcpy(&h, head + 22, 4);
+        width = w;
+        height = h < 0 ? -static_cast<int64_t>(h) : h;  // negative: stored top row first
+        return true;
+    }
+    if (head[0] != 0xFF || head[1] != 0xD8) {
+        return false;
+    }
+    // JPEG: the frame header (SOF0 to SOF15, but not DHT, JPG and DAC) after the segments
+    // before it, each skipped by its length.
+    file.seekg(2);
+    unsigned char marker[4];
+    while (file.read(reinterpret_cast<char*>(marker), 4)) {
+        if (marker[0] != 0xFF) {
+            return false;
+        }
+        const unsigned char type = marker[1];
+        const uint32_t length = BigEndian(marker + 2, 2);
+        if (type >= 0xC0 && type <= 0xCF && type != 0xC4 && type != 0xC8 && type != 0xCC) {
+            unsigned char frame[5];
+            if (!file.read(reinterpret_cast<char*>(frame), 5)) {
+                return false;
+            }
+            height = BigEndian(frame + 1, 2);
+            width = BigEndian(frame + 3, 2);
+            return true;
+        }
+        if (length < 2) {
+            return false;
+        }
+        file.seekg(length - 2, std::ios::cur);
+    }
+    return false;
+}
+
+}  // namespace
+
 std::unique_ptr<CPicture> CPicture::Load(std::wstring_view path)
 {
     InitImageLoaders();
     const std::filesystem::path native = NativePath(path);
+    // Only pictures of a kind the program uses, and of a size a screen can show, are decoded:
+    // a small file can declare a picture of gigabytes.
+    int64_t declaredWidth = 0, declaredHeight = 0;
+    if (!DeclaredSize(native, declaredWidth, declaredHeight) || declaredWidth > kMaxPictureSide ||
+        declaredHeight > kMaxPictureSide) {
+        return std::make_unique<CPicture>();
+    }
     SDL_Surface* loaded = IMG_Load(native.c_str());
     if (!loaded) {
         return std::make_unique<CPicture>();
@@ -1128,15 +1205,15 @@ bool SavePicture(const CPicture& picture, std::wstring_view path, const SEncoder
         return false;
     }
     cairo_surface_flush(surface);
-    const std::filesystem::path native = NativePath(path);
-    switch (encoder.index) {
-        case kPngEncoder:
-            return cairo_surface_write_to_png(surface, native.c_str()) == CAIRO_STATUS_SUCCESS;
-        case kBmpEncoder:
-            return SaveBmp(surface, native);
-        default:
-            return false;
+    if (encoder.index != kPngEncoder && encoder.index != kBmpEncoder) {
+        return false;
     }
+    // Written whole or not at all: a failed or interrupted save leaves the old picture.
+    return ReplaceFile(NativePath(path), [&](const std::filesystem::path& temporary) {
+        return encoder.index == kPngEncoder
+                   ? cairo_surface_write_to_png(surface, temporary.c_str()) == CAIRO_STATUS_SUCCESS
+                   : SaveBmp(surface, temporary);
+    });
 }
 
 }  // namespace platform

@@ -38,6 +38,9 @@ class CSurface;
 // A bitmap in premultiplied ARGB32. A picture that could not be read has width and height 0.
 class CPicture {
 public:
+    // The widest and tallest picture Load decodes.
+    static constexpr int kMaxPictureSide = 4096;
+
     CPicture() = default;             // 0x0
     CPicture(int width, int height);  // transparent black
     ~CPicture();

@@ -1,5 +1,7 @@
 #include "platform/text_encoding.h"
 
+#include <glib.h>
+
 #include <cstdint>
 
 namespace platform {
@@ -156,6 +158,55 @@ std::wstring FromUtf8(std::string_view bytes)
         }
     }
     return out;
+}
+
+std::wstring ComposedForm(std::wstring_view text)
+{
+    const std::string utf8 = ToUtf8(text);
+    gchar* composed =
+        g_utf8_normalize(utf8.data(), static_cast<gssize>(utf8.size()), G_NORMALIZE_NFC);
+    if (!composed) {
+        return std::wstring(text);
+    }
+    std::wstring result = FromUtf8(composed);
+    g_free(composed);
+    return result;
+}
+
+bool IsInvisible(char32_t character)
+{
+    if (character == U' ') {
+        return false;
+    }
+    switch (g_unichar_type(static_cast<gunichar>(character))) {
+        case G_UNICODE_CONTROL:
+        case G_UNICODE_FORMAT:
+        case G_UNICODE_UNASSIGNED:
+        case G_UNICODE_SURROGATE:
+        case G_UNICODE_LINE_SEPARATOR:
+        case G_UNICODE_PARAGRAPH_SEPARATOR:
+        case G_UNICODE_SPACE_SEPARATOR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::u32string Characters(std::wstring_view text)
+{
+    std::u32string characters;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t unit = static_cast<char32_t>(text[i]);
+        if (IsHighSurrogate(unit) && i + 1 < text.size() &&
+            IsLowSurrogate(static_cast<char32_t>(text[i + 1]))) {
+            characters +=
+                0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(text[i + 1]) - 0xDC00);
+            ++i;
+        } else {
+            characters += unit;
+        }
+    }
+    return characters;
 }
 
 }  // namespace platform

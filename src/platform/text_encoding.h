@@ -14,6 +14,18 @@ std::string ToUtf8(std::wstring_view text);
 // decoded; bytes that are not valid UTF-8 are read as Windows-1252, so legacy files still read.
 std::wstring FromUtf8(std::string_view bytes);
 
+// The text in Unicode's composed form (NFC), so that "Zoë" typed as one letter and as e with
+// a combining diaeresis is one name. Text that is not valid is answered unchanged.
+std::wstring ComposedForm(std::wstring_view text);
+
+// Whether a character does not show as itself: control and format characters (zero-width
+// spaces and joiners, direction marks, the soft hyphen), separators other than the plain
+// space (the no-break spaces among them), lone surrogates and unassigned code points.
+bool IsInvisible(char32_t character);
+
+// The characters of UTF-16 text, surrogate pairs joined and lone surrogates kept as they are.
+std::u32string Characters(std::wstring_view text);
+
 // The narrow ("ANSI") encoding of this platform: UTF-8, with the Windows-1252 fallback above.
 inline std::string WideToAnsi(std::wstring_view text)
 {

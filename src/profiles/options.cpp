@@ -41,7 +41,7 @@ void COptions::LoadLanguage()
 {
     language = L"english";
     try {
-        CTextFileRead file(kLanguageChoice);
+        CTextFileRead file(kLanguageChoice, kChoiceLimits);
         if (!file.IsOpen()) {
             return;
         }
@@ -68,7 +68,7 @@ void COptions::LoadTexts()
 {
     texts.clear();
     try {
-        CTextFileRead file(LanguageFile(language));
+        CTextFileRead file(LanguageFile(language), kTextsLimits);
         std::wstring line;
         while (file.ReadLine(line)) {
             texts.push_back(line);
@@ -167,7 +167,7 @@ void COptions::SetDefaults()
 bool COptions::Read(std::wstring_view path)
 {
     try {
-        CTextFileRead file(path);
+        CTextFileRead file(path, kFileLimits);
         if (!file.IsOpen()) {
             return false;
         }

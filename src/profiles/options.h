@@ -3,12 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "media/text_file.h"
+
 // The options object of the profile: the per-profile option flags (stored in the profile's
 // .opt file) and the language with the text table, by which every text the user sees is
 // looked up by number.
 class COptions {
 public:
     static constexpr int kStoredOptionCount = 18;  // fields 0..17 are in the .opt file
+    // What the files read here may hold, far above any real one: a choice file ("lang.txt",
+    // "paths.txt") is a line or two, the options 18 numbers, a language file its texts.
+    static constexpr CTextFileRead::SLimits kChoiceLimits{4 << 10, 1024};
+    static constexpr CTextFileRead::SLimits kFileLimits{16 << 10, 256};
+    static constexpr CTextFileRead::SLimits kTextsLimits{256 << 10, 4096};
     // Chooses the language from "data\lang.txt", sets the locale and loads the texts.
     COptions();
 

@@ -21,14 +21,22 @@ const wchar_t kFolderChoice[] = L"data\\paths.txt";
 
 bool IsDeviceName(std::wstring_view name)
 {
-    // The part before the first dot names the device: "con.txt" is CON on Windows.
-    const std::wstring stem = platform::ToLower(name.substr(0, name.find(L'.')));
-    for (const wchar_t* device : {L"con", L"prn", L"aux", L"nul"}) {
+    // The part before the first dot names the device: "con.txt" is CON on Windows, and so are
+    // "CON .txt" and "con..x", whose blanks and dots before the extension Windows drops.
+    std::wstring stem = platform::ToLower(name.substr(0, name.find(L'.')));
+    while (!stem.empty() && (stem.back() == L' ' || stem.back() == L'.')) stem.pop_back();
+    for (const wchar_t* device : {L"con", L"prn", L"aux", L"nul", L"conin$", L"conout$"}) {
         if (stem == device) return true;
     }
+    // COM0 to COM9 and LPT0 to LPT9, and with the superscript digits 1, 2 and 3.
     return stem.size() == 4 && (stem.starts_with(L"com") || stem.starts_with(L"lpt")) &&
-           stem[3] >= L'1' && stem[3] <= L'9';
+           ((stem[3] >= L'0' && stem[3] <= L'9') ||
+            std::wstring_view(L"\u00b9\u00b2\u00b3").find(stem[3]) != std::wstring_view::npos);
 }
+
+// The longest name a profile's files leave room for: the file system's 255 bytes less the
+// longest extension (".png") and the temporary suffix of a save (".<process id>.tmp").
+constexpr size_t kMaxNameBytes = 255 - 4 - 12;
 
 }  // namespace
 
@@ -63,7 +71,7 @@ void CProfile::ChooseFolder()
 {
     folder = kDefaultFolder;
     try {
-        CTextFileRead file(kFolderChoice);
+        CTextFileRead file(kFolderChoice, kChoiceLimits);
         if (!file.IsOpen()) {
             return;
         }
@@ -174,7 +182,7 @@ void CProfile::ResetRecord()
 void CProfile::ReadRecord(std::wstring_view path)
 {
     try {
-        CTextFileRead file(path);
+        CTextFileRead file(path, kRecordLimits);
         if (!file.IsOpen()) {
             return;
         }
@@ -182,8 +190,10 @@ void CProfile::ReadRecord(std::wstring_view path)
         // A file that ends early leaves the remaining texts as they were and gives each
         // remaining number the value of the last number line read.
         int lastNumber = 0;
+        // The file's own name is the profile's identity: line 1 is read past, so that a copy
+        // of Robin.pro saved as Robin2.pro stays Robin2 and its saves go to Robin2's files.
         auto text = [&](std::wstring& field) {
-            if (file.ReadLine(line)) field = line;
+            if (file.ReadLine(line) && &field != &name) field = line;
         };
         auto number = [&](int& field) {
             if (file.ReadLine(line)) lastNumber = ReadNumberLine(line);
@@ -303,12 +313,14 @@ bool CProfile::CheckPassword(std::wstring_view typed) const
 
 bool CProfile::IsValidName(std::wstring_view name)
 {
-    if (name.empty() || name.size() > kMaxNameLength || name == L"." || name == L"..") {
+    if (name.empty() || name.size() > kMaxNameLength || name == L"." || name == L".." ||
+        platform::ToUtf8(name).size() > kMaxNameBytes ||
+        name.find_first_not_of(L' ') == std::wstring_view::npos) {
         return false;
     }
-    for (const wchar_t unit : name) {
-        if (unit < 0x20 || unit == 0x7f ||
-            std::wstring_view(L"<>:\"/\\|?*").find(unit) != std::wstring_view::npos) {
+    for (const char32_t character : platform::Characters(name)) {
+        if (platform::IsInvisible(character) ||
+            std::u32string_view(U"<>:\"/\\|?*").find(character) != std::u32string_view::npos) {
             return false;
         }
     }

@@ -16,6 +16,9 @@ public:
     static constexpr int kStoredDays = training::kDays;      // days kept in the .pro file
     static constexpr int kScreens = kScreenCount;            // per-screen arrays, by screen id
     static constexpr size_t kMaxNameLength = 100;
+    // A record is 91 short lines; a password verifier is the longest.
+    static constexpr CTextFileRead::SLimits kRecordLimits{64 << 10, 1024};
+    static constexpr CTextFileRead::SLimits kChoiceLimits = COptions::kChoiceLimits;
 
     CProfile();
 

@@ -116,7 +116,7 @@ bool CProfileStats::Read(std::wstring_view path)
     // values and the ones there before.
     SStoredTables loaded;
     try {
-        CTextFileRead file(path);
+        CTextFileRead file(path, kFileLimits);
         if (!file.IsOpen()) {
             return false;
         }

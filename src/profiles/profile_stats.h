@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "media/text_file.h"
 #include "profiles/training.h"
 
 // How every trial of every training game went for the current profile: right and wrong
@@ -26,6 +27,8 @@ public:
     // Five lines per (day, game, span): the four counts, then the points.
     static constexpr unsigned int kValuesPerEntry = 5;
     static constexpr unsigned int kFileLines = kDays * kGameSlots * kSpanSlots * kValuesPerEntry;
+    // 12,500 numbers of a few digits: about 60 KB, whatever the encoding under 200 KB.
+    static constexpr CTextFileRead::SLimits kFileLimits{1 << 20, 64};
 
     // Indexed [day][gid][span].
     using StoredTable = std::array<std::array<std::array<int32_t, kSpanSlots>, kGameSlots>, kDays>;

@@ -328,10 +328,8 @@ void CLogin::ChoosePicture()
     entry->SetPosition(0, 0);
     canvas.Stamp(*entry);
     const std::wstring picturePath = profile->folder + name + L".png";
-    platform::SEncoder png;
-    if (platform::CPicture* picture = canvas.GetFrameImage(0);
-        picture && platform::FindEncoder(L"image/png", &png) >= 0) {
-        platform::SavePicture(*picture, picturePath, png);
+    if (const platform::CPicture* picture = canvas.GetFrameImage(0)) {
+        SaveProfilePicture(*picture, picturePath);
     }
     entry->Release();
     entry->AddFrame(picturePath, backGraphics, false, 0);

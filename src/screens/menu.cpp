@@ -285,7 +285,7 @@ void CMenu::QuitDay()
         }
         for (int gid = training::kFirstGame; gid <= training::kLastGame; ++gid)
             profile->gameDays[gid] = most;
-        profile->Save(true, false, false);
+        SaveProfile(true, false, false);
     }
     nextScreen = SCREEN_LOGIN;
 }

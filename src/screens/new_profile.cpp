@@ -1,6 +1,7 @@
 #include "screens/new_profile.h"
 
 #include "platform/key_map.h"
+#include "platform/text_encoding.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
 #include "profiles/text_ids.h"
@@ -210,7 +211,8 @@ int CNewProfile::OnKeyDown(int virtualKey, int, platform::LParam)
 
 void CNewProfile::CreateProfile()
 {
-    const std::wstring name = nameField->Text();
+    // Composed, so that a name typed with combining accents is the same name as its letters.
+    const std::wstring name = platform::ComposedForm(nameField->Text());
     if (name.empty()) {
         return;
     }
@@ -225,12 +227,13 @@ void CNewProfile::CreateProfile()
         profile->options.introMusic = 0;
         profile->options.rewardSpeech = 0;
     }
-    profile->Save(true, true, true);
-    const auto picture = platform::CPicture::Load(
-        profile->gender == L"M" ? L"gfx\\login\\boy.png" : L"gfx\\login\\girl.png");
-    platform::SEncoder png;
-    if (picture && !picture->IsEmpty() && platform::FindEncoder(L"image/png", &png) >= 0) {
-        platform::SavePicture(*picture, profile->folder + name + L".png", png);
+    // Without its record there is no profile to give a picture.
+    if (SaveProfile(true, true, true)) {
+        const auto picture = platform::CPicture::Load(
+            profile->gender == L"M" ? L"gfx\\login\\boy.png" : L"gfx\\login\\girl.png");
+        if (picture && !picture->IsEmpty()) {
+            SaveProfilePicture(*picture, profile->folder + name + L".png");
+        }
     }
     nextScreen = SCREEN_LOGIN;
 }

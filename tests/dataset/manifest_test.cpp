@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCitedTexts = 105;  // texts 0..104
+constexpr int kCitedTexts = 106;  // texts 0..105
 
 class DataSet : public InDataFolder {
 protected:

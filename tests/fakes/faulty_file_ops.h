@@ -10,7 +10,7 @@
 // (the temporary file of a safe save) count for Open and Write, so reading is untouched.
 class CFaultyFileOps : public platform::CPosixFileOps {
 public:
-    enum class Fault { None, Open, ShortWriteThenFull, NoSpace, Sync, Close, Rename };
+    enum class Fault { None, Open, ShortWriteThenFull, NoSpace, Sync, Close, Rename, SyncFolder };
 
     int Open(const std::filesystem::path& path, int flags, mode_t mode) override
     {
@@ -66,6 +66,14 @@ public:
             return -1;
         }
         return CPosixFileOps::Rename(from, to);
+    }
+    int SyncFolder(const std::filesystem::path& folder) override
+    {
+        if (fault == Fault::SyncFolder) {
+            errno = EIO;
+            return -1;
+        }
+        return CPosixFileOps::SyncFolder(folder);
     }
 
     Fault fault = Fault::None;

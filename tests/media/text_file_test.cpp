@@ -395,6 +395,29 @@ TEST_F(TextFileTest, RoundTripInEveryEncoding)
     }
 }
 
+TEST_F(TextFileTest, AFileOverItsLimitsIsNotRead)
+{
+    const CTextFileRead::SLimits limits{100, 10};
+    {
+        CTextFileRead reader(WriteBytes("fits.txt", std::string(90, 'a')), limits);
+        std::wstring line;
+        EXPECT_THROW(reader.ReadLine(line), CTextFileException) << "a line over 10 units";
+    }
+    {
+        CTextFileRead reader(WriteBytes("lines.txt", "0123456789\r\nabc"), limits);
+        std::wstring line;
+        EXPECT_TRUE(reader.ReadLine(line) && line == L"0123456789") << "10 units fit";
+        EXPECT_TRUE(reader.ReadLine(line) && line == L"abc");
+    }
+    for (const std::string& bytes : {std::string(101, '\n'), kUtf8Bom + std::string(98, '\n'),
+                                     kLeBom + std::string(99, 'a')}) {
+        CTextFileRead reader(WriteBytes("big.txt", bytes), limits);
+        EXPECT_FALSE(reader.IsOpen()) << bytes.size() << " bytes are over 100";
+        std::wstring line;
+        EXPECT_FALSE(reader.ReadLine(line)) << "read as a missing file";
+    }
+}
+
 TEST_F(TextFileTest, WriterTruncatesAnExistingFile)
 {
     WriteBytes("old.txt", std::string(5000, 'z'));

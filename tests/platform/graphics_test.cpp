@@ -8,10 +8,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "fakes/faulty_file_ops.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -237,6 +242,74 @@ TEST_F(GraphicsFiles, SaveFailsQuietly)
     EXPECT_FALSE(platform::SavePicture(empty, PathOf("empty.png"), png)) << "nothing to save";
     EXPECT_FALSE(platform::SavePicture(*picture, PathOf("unknown.img"), unknown));
     EXPECT_FALSE(std::filesystem::exists(folder / "empty.png"));
+}
+
+// A picture is replaced whole or not at all: a save that fails at any step leaves the old
+// picture and no temporary file; the folder's sync failing is a failed save too.
+TEST_F(GraphicsFiles, AFailedSaveLeavesTheOldPicture)
+{
+    platform::SEncoder png;
+    platform::FindEncoder(L"image/png", &png);
+    const std::wstring path = PathOf("me.png");
+    ASSERT_TRUE(platform::SavePicture(*SolidPicture(2, 2, kBlack), path, png));
+    const auto before = CPicture::Load(path);
+    for (const auto fault : {CFaultyFileOps::Fault::Open, CFaultyFileOps::Fault::Sync,
+                             CFaultyFileOps::Fault::Close, CFaultyFileOps::Fault::Rename}) {
+        CFaultyFileOps faulty;
+        faulty.fault = fault;
+        platform::CScopedServices scope({.files = &faulty});
+        EXPECT_FALSE(platform::SavePicture(*SolidPicture(2, 2, kWhite), path, png));
+        EXPECT_EQ(Hex(PixelAt(*CPicture::Load(path), 1, 1)), Hex(kBlack)) << int(fault);
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+        }
+    }
+    CFaultyFileOps faulty;
+    faulty.fault = CFaultyFileOps::Fault::SyncFolder;
+    {
+        platform::CScopedServices scope({.files = &faulty});
+        EXPECT_FALSE(platform::SavePicture(*SolidPicture(2, 2, kWhite), path, png))
+            << "the rename is not yet safe on the disk";
+    }
+    EXPECT_TRUE(platform::SavePicture(*SolidPicture(2, 2, kWhite), path, png));
+    EXPECT_EQ(Hex(PixelAt(*CPicture::Load(path), 1, 1)), Hex(kWhite));
+}
+
+// A picture more than 4096 pixels a side is not decoded: its header is read first, so a small
+// file that declares a picture of gigabytes (a 74-byte PNG of 30000 x 30000) costs nothing.
+TEST_F(GraphicsFiles, APictureOverTheSizeLimitIsNotDecoded)
+{
+    platform::SEncoder png, bmp;
+    platform::FindEncoder(L"image/png", &png);
+    platform::FindEncoder(L"image/bmp", &bmp);
+    const struct {
+        int width, height;
+        const platform::SEncoder& encoder;
+        const char* name;
+        bool loads;
+    } cases[] = {
+        {4096, 1, png, "wide.png", true},    {4097, 1, png, "wider.png", false},
+        {1, 4097, png, "taller.png", false}, {4097, 1, bmp, "wider.bmp", false},
+        {1, 4096, bmp, "tall.bmp", true},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(platform::SavePicture(*SolidPicture(c.width, c.height, kBlack), PathOf(c.name),
+                                          c.encoder));
+        EXPECT_EQ(CPicture::Load(PathOf(c.name))->IsEmpty(), !c.loads) << c.name;
+    }
+    // Only the header of a huge one is read.
+    std::string header;
+    {
+        std::ifstream in(folder / "wide.png", std::ios::binary);
+        header.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (int i = 0; i < 4; ++i) {
+        header[16 + i] = header[20 + i] = static_cast<char>(30000 >> (24 - 8 * i));
+    }
+    std::ofstream(folder / "huge.png", std::ios::binary) << header;
+    EXPECT_TRUE(CPicture::Load(PathOf("huge.png"))->IsEmpty());
+    std::ofstream(folder / "text.png", std::ios::binary) << "not a picture at all";
+    EXPECT_TRUE(CPicture::Load(PathOf("text.png"))->IsEmpty()) << "a kind the program does not use";
 }
 
 TEST_F(GraphicsFiles, JpegLoads)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "fakes/faulty_file_ops.h"
@@ -82,6 +84,34 @@ TEST_F(Profile, EveryFieldSurvivesSaveAndLoad)
     EXPECT_EQ(loaded.options.showCorrect, 1);
     EXPECT_EQ(loaded.options.gameEnabled[4], 0);
     EXPECT_EQ(loaded.options.gameEnabled[5], 1);
+}
+
+TEST_F(Profile, ACopyUnderAnotherNameIsItsOwnProfile)
+{
+    CProfile robin;
+    robin.name = L"Robin";
+    robin.rewardPoints = 100;
+    ASSERT_TRUE(robin.Save(true, true, true));
+    for (const char* ext : {".pro", ".opt", ".sta"}) {
+        fs::copy_file(folder.Root() / ("data/profiles/Robin" + std::string(ext)),
+                      folder.Root() / ("data/profiles/Robin2" + std::string(ext)));
+    }
+    const std::string robinBefore = ReadBytes("data/profiles/Robin.pro");
+
+    // As the login screen loads the entry "Robin2": the file's name is the profile's name,
+    // whatever its line 1 says, and its saves go to its own files.
+    CProfile copy;
+    copy.name = L"Robin2";
+    copy.Load(true, true, true);
+    EXPECT_EQ(copy.name, L"Robin2");
+    EXPECT_EQ(copy.rewardPoints, 100);
+    copy.rewardPoints += 100;
+    ASSERT_TRUE(copy.Save(true, true, true));
+    EXPECT_EQ(ReadBytes("data/profiles/Robin.pro"), robinBefore) << "Robin's record untouched";
+    const std::vector<std::string> lines = Lines("data/profiles/Robin2.pro");
+    ASSERT_EQ(lines.size(), 91u);
+    EXPECT_EQ(lines[0], "Robin2") << "line 1 follows the file's name at the next save";
+    EXPECT_EQ(lines[88], "200");
 }
 
 // A .pro file of the given lines: line 3 is the level, lines 90 and 91 only when given.
@@ -289,26 +319,43 @@ TEST_P(ProfileNames, OnlyNamesThatAreFileNamesEverywhere)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileNames,
-    testing::Values(SNameCase{L"Robin", true, "a plain name"},
-                    SNameCase{L"Robin ", true, "a trailing blank is kept"},
-                    SNameCase{L"\u00c5sa \u00d6berg", true, "letters beyond ASCII"},
-                    SNameCase{L"", false, "no name"}, SNameCase{L"..", false, "the folder above"},
-                    SNameCase{L".", false, "the folder itself"},
-                    SNameCase{L"../evil", false, "a path separator"},
-                    SNameCase{L"a\\b", false, "a Windows path separator"},
-                    SNameCase{L"what?", false, "a wildcard"},
-                    SNameCase{L"a:b", false, "a drive or stream colon"},
-                    SNameCase{L"x<y>z", false, "angle brackets"},
-                    SNameCase{L"say \"hi\"", false, "quotes"}, SNameCase{L"a|b", false, "a pipe"},
-                    SNameCase{L"tab\there", false, "a control character"},
-                    SNameCase{L"CON", false, "a device name"},
-                    SNameCase{L"nul.txt", false, "a device name with an extension"},
-                    SNameCase{L"Com7", false, "COM1-9 in any letter case"},
-                    SNameCase{L"LPT1.pro", false, "LPT1-9"},
-                    SNameCase{L"COM0", true, "COM0 is no device"},
-                    SNameCase{L"Connie", true, "starting like a device is fine"},
-                    SNameCase{std::wstring(100, L'a'), true, "100 characters"},
-                    SNameCase{std::wstring(101, L'a'), false, "101 characters"}));
+    testing::Values(
+        SNameCase{L"Robin", true, "a plain name"},
+        SNameCase{L"Robin ", true, "a trailing blank is kept"},
+        SNameCase{L"\u00c5sa \u00d6berg", true, "letters beyond ASCII"},
+        SNameCase{L"", false, "no name"}, SNameCase{L"..", false, "the folder above"},
+        SNameCase{L".", false, "the folder itself"},
+        SNameCase{L"../evil", false, "a path separator"},
+        SNameCase{L"a\\b", false, "a Windows path separator"},
+        SNameCase{L"what?", false, "a wildcard"},
+        SNameCase{L"a:b", false, "a drive or stream colon"},
+        SNameCase{L"x<y>z", false, "angle brackets"}, SNameCase{L"say \"hi\"", false, "quotes"},
+        SNameCase{L"a|b", false, "a pipe"}, SNameCase{L"tab\there", false, "a control character"},
+        SNameCase{L"CON", false, "a device name"},
+        SNameCase{L"nul.txt", false, "a device name with an extension"},
+        SNameCase{L"Com7", false, "COM1-9 in any letter case"},
+        SNameCase{L"LPT1.pro", false, "LPT1-9"},
+        SNameCase{L"COM0", false, "COM0 and LPT0 are reserved too"},
+        SNameCase{L"lpt\u00b2", false, "and with a superscript digit"},
+        SNameCase{L"COM\u00b9.pro", false, "with an extension"},
+        SNameCase{L"CONIN$", false, "the console's input"},
+        SNameCase{L"conout$.x", false, "and output"},
+        SNameCase{L"CON .x", false, "blanks before the extension are dropped"},
+        SNameCase{L"nul..txt", false, "so are dots"},
+        SNameCase{L"COM10", true, "COM10 is no device"}, SNameCase{L"   ", false, "blanks only"},
+        SNameCase{L"a\u200bb", false, "a zero-width space"},
+        SNameCase{L"a\u00a0b", false, "a no-break space"},
+        SNameCase{L"a\u00adb", false, "a soft hyphen"},
+        SNameCase{L"\u200fab", false, "a direction mark"},
+        SNameCase{L"\ufeffab", false, "a byte-order mark"},
+        SNameCase{L"Robin \U0001F600", true, "a picture character is visible"},
+        SNameCase{std::wstring(1, wchar_t(0xD83D)) + L"ab", false, "a lone surrogate"},
+        SNameCase{std::wstring(79, L'\u6f22'), true, "79 CJK characters: 237 bytes"},
+        SNameCase{std::wstring(80, L'\u6f22'), false,
+                  "80 of them leave no room for the extension and the temporary suffix"},
+        SNameCase{L"Connie", true, "starting like a device is fine"},
+        SNameCase{std::wstring(100, L'a'), true, "100 characters"},
+        SNameCase{std::wstring(101, L'a'), false, "101 characters"}));
 
 TEST_F(Profile, AnInvalidNameTouchesNoFile)
 {
@@ -373,6 +420,19 @@ TEST_P(SaveFaults, LeaveTheOldFilesAndNoTemporaryOnes)
     EXPECT_EQ(loaded.rewardPoints, 2);
 }
 
+TEST_F(Profile, AFolderThatCannotBeSyncedFailsTheSaveAndTheNextOneWritesAgain)
+{
+    CProfile profile;
+    profile.name = L"Robin";
+    CFaultyFileOps faulty;
+    faulty.fault = CFaultyFileOps::Fault::SyncFolder;
+    {
+        platform::CScopedServices scope({.files = &faulty});
+        EXPECT_FALSE(profile.Save(true, true, true));
+    }
+    EXPECT_TRUE(profile.Save(true, true, true));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveFaults,
     testing::Values(SFaultCase{CFaultyFileOps::Fault::Open, "the temporary file cannot be made"},
@@ -382,13 +442,27 @@ INSTANTIATE_TEST_SUITE_P(
                     SFaultCase{CFaultyFileOps::Fault::Close, "the close fails"},
                     SFaultCase{CFaultyFileOps::Fault::Rename, "the rename is refused"}));
 
-TEST_F(Profile, AStrayTemporaryFileIsRemovedByTheNextSave)
+TEST_F(Profile, OnlyTemporaryFilesNobodyWritesAreRemovedByTheNextSave)
 {
-    folder.Write("data/profiles/Robin.pro.tmp", "half a profile");
+    const struct {
+        std::string name;
+        bool removed;
+        const char* why;
+    } cases[] = {
+        {"Robin.pro.tmp", true, "an earlier version's"},
+        {"Robin.pro.4194303.tmp", true, "a process that is gone"},
+        {"Robin.pro.1.tmp", false, "a running process's"},
+        {"Robin.pro." + std::to_string(getpid()) + ".tmp", true, "this process's own, made afresh"},
+        {"Robin.pro.x.tmp", false, "not a process number"},
+        {"Robina.pro.4194303.tmp", false, "another profile's"},
+    };
+    for (const auto& c : cases) folder.Write("data/profiles/" + c.name, "half a profile");
     CProfile profile;
     profile.name = L"Robin";
     EXPECT_TRUE(profile.Save(true, false, false));
-    EXPECT_FALSE(fs::exists(folder.Root() / "data/profiles/Robin.pro.tmp"));
+    for (const auto& c : cases) {
+        EXPECT_EQ(fs::exists(folder.Root() / "data/profiles" / c.name), !c.removed) << c.why;
+    }
 }
 
 }  // namespace
