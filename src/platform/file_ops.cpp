@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -75,6 +76,37 @@ int CPosixFileOps::SyncFolder(const std::filesystem::path& folder)
     ::close(fd);
     errno = error;
     return result;
+}
+
+CFolderLock::~CFolderLock()
+{
+    if (fd >= 0) {
+        ::close(fd);  // releases the lock
+    }
+}
+
+bool CFolderLock::Lock(const std::filesystem::path& folder)
+{
+    if (fd >= 0) {
+        return true;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const int opened =
+        ::open((folder / "tavlora.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (opened < 0) {
+        return false;
+    }
+    int locked;
+    do {
+        locked = ::flock(opened, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        ::close(opened);
+        return false;
+    }
+    fd = opened;
+    return true;
 }
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target)

@@ -38,6 +38,25 @@ public:
     int SyncFolder(const std::filesystem::path& folder) override;
 };
 
+// An exclusive lock on a folder, held while the object lives: a lock file in the folder,
+// locked with flock. A second holder (another copy of the program, or another object here)
+// does not get it until the first one is gone; a copy that crashed holds nothing.
+class CFolderLock {
+public:
+    CFolderLock() = default;
+    ~CFolderLock();
+    CFolderLock(const CFolderLock&) = delete;
+    CFolderLock& operator=(const CFolderLock&) = delete;
+
+    // Creates the folder when it is missing. Answers false when another holder has the lock
+    // (or the lock file cannot be made).
+    bool Lock(const std::filesystem::path& folder);
+    bool Held() const { return fd >= 0; }
+
+private:
+    int fd = -1;
+};
+
 // Where a file being replaced is written first: beside it, named for this process
 // ("<file>.<process id>.tmp"), so that two copies of the program never write the same one.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& target);

@@ -9,11 +9,14 @@
 #include <optional>
 
 #include "media/frame_message_box.h"
+#include "platform/file_ops.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/media_commands.h"
 #include "platform/sdl_display.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
+#include "profiles/text_ids.h"
 #include "screens/splash.h"
 #include "shell/command_line.h"
 #include "shell/display_mode.h"
@@ -30,6 +33,7 @@ namespace {
 constexpr unsigned int kTextYes = 102;
 constexpr unsigned int kTextNo = 103;
 constexpr unsigned int kTextOk = 104;
+constexpr unsigned int kTextAlreadyRunning = 106;
 
 // Runs a step of the shutdown when it goes.
 class CAtShutdown {
@@ -53,6 +57,8 @@ private:
 // mode restored, the sounds stopped, then the profile, the services, the windows and SDL.
 struct SProgram {
     platform::CSdlLibrary sdl;
+    // Held for the whole run, so that a second copy of the program never writes these files.
+    platform::CFolderLock profileFolderLock;
     std::unique_ptr<platform::CSdlDisplay> display;
     CAtShutdown windowsGone;
     std::unique_ptr<platform::CMixerMediaCommands> media;
@@ -70,6 +76,7 @@ struct SProgram {
     std::optional<platform::CScopedServices> drawnBoxes;
     CAtShutdown screenGone;
     int framePeriodMs = 10;
+    bool anotherCopyRuns = false;
 
     SScreenContext Context() const
     {
@@ -110,13 +117,18 @@ bool CreateWindows(SProgram& program)
     return true;
 }
 
-// The options, the profile with its language texts, the two built-in profiles rewritten, the
-// random seed.
+// The options, the profile with its language texts, the profile folder locked, the two
+// built-in profiles rewritten, the random seed. When another copy of the program holds the
+// profile folder, no file is written.
 void CreateProfile(SProgram& program, std::wstring_view commandLine)
 {
     program.framePeriodMs = ApplyCommandLine(ParseCommandLine(commandLine));
     program.profile = std::make_unique<CProfile>();
-    program.profile->WriteBuiltInProfiles();
+    program.anotherCopyRuns =
+        !program.profileFolderLock.Lock(platform::NativePath(program.profile->folder));
+    if (!program.anotherCopyRuns) {
+        program.profile->WriteBuiltInProfiles();
+    }
     platform::CMixerMediaCommands& media = *program.media;
     program.soundsStopped.Set([&media] { media.StopEverything(); });
     platform::Random().Seed(static_cast<uint32_t>(platform::Clock().UnixSeconds()));
@@ -261,6 +273,15 @@ int RunTavlora(std::wstring_view commandLine)
     ShowSplash(program);
     SetDisplayMode(program);
 
+    if (program.anotherCopyRuns) {
+        // Two copies on the same profiles would mix up their results: this one says so and
+        // ends, as the window's close button does.
+        platform::MessageBox().Show(program.profile->options.GetText(kTextAlreadyRunning),
+                                    program.profile->options.GetText(kTextCaption),
+                                    platform::MessageBoxButtons::Ok,
+                                    platform::MessageBoxIcon::Warning);
+        return 0;
+    }
     const CScreenRegistry registry;
     CMainLoop loop(*program.display, program.Context(), registry, program.framePeriodMs);
     loop.SetFullRatePeriod(1000 / program.display->RefreshRate());

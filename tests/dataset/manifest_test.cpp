@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCitedTexts = 106;  // texts 0..105
+constexpr int kCitedTexts = 107;  // texts 0..106
 
 class DataSet : public InDataFolder {
 protected:

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "fakes/temp_folder.h"
+#include "platform/file_ops.h"
 #include "platform/files.h"
 
 namespace {
@@ -65,6 +66,25 @@ TEST(Files, CreateCopyAndDelete)
     EXPECT_FALSE(platform::DeleteFileAt(L"export\\a.pro"));
     EXPECT_FALSE(platform::DeleteFileAt(L"export"));  // folders are not files
     EXPECT_TRUE(platform::Exists(L"export"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FolderLock, OneHolderAtATime)
+{
+    CTempWorkingFolder folder;
+    const std::filesystem::path profiles = folder.Root() / "new" / "profiles";
+    {
+        platform::CFolderLock first;
+        ASSERT_TRUE(first.Lock(profiles)) << "the folder is made when missing";
+        platform::CFolderLock second;
+        EXPECT_FALSE(second.Lock(profiles)) << "held by the first";
+        EXPECT_FALSE(second.Held());
+    }
+    platform::CFolderLock again;
+    EXPECT_TRUE(again.Lock(profiles)) << "released with its holder";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -112,6 +113,44 @@ TEST_F(Profile, ACopyUnderAnotherNameIsItsOwnProfile)
     ASSERT_EQ(lines.size(), 91u);
     EXPECT_EQ(lines[0], "Robin2") << "line 1 follows the file's name at the next save";
     EXPECT_EQ(lines[88], "200");
+}
+
+// Two copies of the program saving the same profile at the same time (the folder lock keeps
+// them apart in the program; this is what is left should it ever be bypassed): each writes its
+// own temporary file, so every file read in between is one copy's whole file.
+TEST_F(Profile, TwoProcessesSavingTheSameProfileNeverTearAFile)
+{
+    CProfile setUp;
+    setUp.name = L"Robin";
+    ASSERT_TRUE(setUp.Save(true, true, true));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CProfile other;
+        other.name = L"Robin";
+        for (int i = 0; i < 150; ++i) {
+            other.rewardPoints = 100000 + i;
+            other.Save(true, true, true);
+        }
+        _exit(0);
+    }
+    CProfile mine;
+    mine.name = L"Robin";
+    int torn = 0;
+    for (int i = 0; i < 150; ++i) {
+        mine.rewardPoints = i;
+        mine.Save(true, true, true);
+        const std::vector<std::string> lines = Lines("data/profiles/Robin.pro");
+        torn += lines.size() == 91u && lines[0] == "Robin" ? 0 : 1;
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(Lines("data/profiles/Robin.pro").size(), 91u);
+    EXPECT_EQ(Lines("data/profiles/Robin.sta").size(), CProfileStats::kFileLines);
+    for (const auto& entry : fs::directory_iterator(folder.Root() / "data/profiles")) {
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
 }
 
 // A .pro file of the given lines: line 3 is the level, lines 90 and 91 only when given.
