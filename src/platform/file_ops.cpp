@@ -95,15 +95,16 @@ bool CFolderLock::Lock(const std::filesystem::path& folder)
     const int opened =
         ::open((folder / "tavlora.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (opened < 0) {
-        return false;
+        return true;
     }
     int locked;
     do {
         locked = ::flock(opened, LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
     if (locked != 0) {
+        const bool heldElsewhere = errno == EWOULDBLOCK;
         ::close(opened);
-        return false;
+        return !heldElsewhere;
     }
     fd = opened;
     return true;

@@ -48,8 +48,9 @@ public:
     CFolderLock(const CFolderLock&) = delete;
     CFolderLock& operator=(const CFolderLock&) = delete;
 
-    // Creates the folder when it is missing. Answers false when another holder has the lock
-    // (or the lock file cannot be made).
+    // Creates the folder when it is missing. Answers false only when another holder has the
+    // lock; a folder where no lock file can be made (read-only, missing) holds no lock and
+    // answers true, since nothing can be written there by anyone.
     bool Lock(const std::filesystem::path& folder);
     bool Held() const { return fd >= 0; }
 

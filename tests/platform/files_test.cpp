@@ -85,6 +85,9 @@ TEST(FolderLock, OneHolderAtATime)
     }
     platform::CFolderLock again;
     EXPECT_TRUE(again.Lock(profiles)) << "released with its holder";
+    platform::CFolderLock nowhere;
+    EXPECT_TRUE(nowhere.Lock("/proc/no/such/folder")) << "where nothing can be written";
+    EXPECT_FALSE(nowhere.Held());
 }
 
 }  // namespace
