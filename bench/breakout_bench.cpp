@@ -9,7 +9,6 @@
 #include "games/breakout.h"
 #include "platform/key_map.h"
 #include "screen_bench.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -23,9 +22,10 @@ void BM_BreakoutFrame(benchmark::State& state)
         return;
     }
     bench.profile.gameDays[SCREEN_HOUSE] = 1;
-    g_debugMode = 1;
     {
         CBreakOut breakout;
+        // The debug keys pick the level.
+        breakout.SetDebugMode(1);
         bench.Init(breakout);
         CTestPlayer player(breakout, bench.clock);
         for (int level = 2; level <= 10; ++level) player.Key(platform::vk::Add);
@@ -54,7 +54,6 @@ void BM_BreakoutFrame(benchmark::State& state)
         });
         state.counters["of_60hz_frame"] = state.counters["frame_us"] / k60HzFrameMicros;
     }
-    g_debugMode = 0;
 }
 
 // With the present step scaled to the screen (1), without it (0), and as the program draws

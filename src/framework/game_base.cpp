@@ -10,7 +10,6 @@
 #include "platform/text_encoding.h"
 #include "profiles/profile.h"
 #include "profiles/text_ids.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -400,7 +399,7 @@ void CGameBase::SimulateClick(const CSprite& sprite)
 
 bool CGameBase::DebugMode() const
 {
-    return g_debugMode != 0;
+    return debugMode != 0;
 }
 
 uint32_t CGameBase::Now() const

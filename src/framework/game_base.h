@@ -62,6 +62,8 @@ public:
     // Set by the registry right after construction (the splash screen gets no window).
     void SetWindow(platform::IWindow* mainWindow) { window = mainWindow; }
     void SetGfxFolder(const std::wstring& folder) { gfxFolder = folder; }
+    // Option "debug": the developer aids (the overlay keys, the shorter splash, level keys).
+    void SetDebugMode(int on) { debugMode = on; }
     const std::wstring& GfxFolder() const { return gfxFolder; }
     int ScreenNumber() const { return screenId; }
 
@@ -249,6 +251,7 @@ private:
     void LogDebugLine(const std::wstring& line);
 
     int gameRunStarted = 0;
+    int debugMode = 0;
     std::wstring lastLoggedLine;
 };
 

@@ -8,7 +8,7 @@
 #include "platform/key_map.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
-#include "shell/globals.h"
+#include "framework/shell_values.h"
 
 namespace {
 

@@ -63,11 +63,18 @@ public:
     const CSprite& Pad() const { return pad; }
     const CSprite& MusicButton() const { return musicButton; }
     const CSprite& LevelBackground() const { return background; }
-    // The level's objects, open to the tests, which place balls and pick-ups where a case needs
-    // them.
+    // The level's objects, to look at: the balls (the first is the one put on the pad), the
+    // bricks in the order of the level file, and the pick-ups released so far.
+    size_t BallCount() const { return balls.size(); }
+    const SBall& Ball(size_t i) const { return *balls.at(i); }
+    size_t BrickCount() const { return bricks.size(); }
+    const SBrick& Brick(size_t i) const { return *bricks.at(i); }
+    size_t PickupCount() const { return pickups.size(); }
+    const SPickup& Pickup(size_t i) const { return *pickups.at(i); }
+    // For the frame benchmark (bench/breakout_bench.cpp) only, which adds a second ball and
+    // moves the balls by hand while its clock stands still, and checks that the level is full.
     std::vector<std::unique_ptr<SBall>>& Balls() { return balls; }
-    std::vector<std::unique_ptr<SBrick>>& Bricks() { return bricks; }
-    std::vector<std::unique_ptr<SPickup>>& Pickups() { return pickups; }
+    const std::vector<std::unique_ptr<SBrick>>& Bricks() const { return bricks; }
     // The rows of the high-score table: (day index, score), best first.
     std::vector<std::pair<int, int>> HighScoreRows() const;
 

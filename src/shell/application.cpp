@@ -178,6 +178,7 @@ void ShowSplash(SProgram& program)
     g_currentScreen = std::move(splash);
     program.screenGone.Set([] { g_currentScreen.reset(); });
     g_currentScreen->SetGfxFolder(g_gfxFolder);
+    g_currentScreen->SetDebugMode(g_debugMode);
     const SScreenContext context = program.Context();
     g_currentScreen->Init(context.backSurface, context.windowSurface, context.backBitmap,
                           context.profile);

@@ -62,6 +62,7 @@ int CScreenRegistry::CreateScreen(int id) const
             g_currentScreen = entry.factory();
             g_currentScreen->SetWindow(g_mainWindow);
             g_currentScreen->SetGfxFolder(g_gfxFolder);
+            g_currentScreen->SetDebugMode(g_debugMode);
             return 1;
         }
     }

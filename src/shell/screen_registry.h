@@ -25,7 +25,7 @@ public:
     }
 
     // Deletes the current screen, then makes the screen with that id the current one, giving it
-    // the main window and the graphics folder. Answers 0, with no current screen, for an id
+    // the main window, the graphics folder and the debug option. Answers 0, with no current screen, for an id
     // outside 0..18 or one whose screen is not available.
     int CreateScreen(int id) const;
 

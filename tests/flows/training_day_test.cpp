@@ -4,24 +4,29 @@
 // box leads through the result screen to the reward game and back to the menu.
 #include <gtest/gtest.h>
 
+#include "fakes/program_folder.h"
 #include "games/breakout.h"
-#include "games/game_fixture.h"
+#include "games/breakout_files.h"
+#include "games/house_files.h"
 #include "platform/key_map.h"
 #include "screens/login.h"
+#include "screens/login_pictures.h"
 #include "screens/menu.h"
+#include "screens/menu_files.h"
 #include "screens/result_screen.h"
 #include "shell/globals.h"
 #include "shell/screen_registry.h"
 
 namespace {
 
-class TrainingDay : public GameFolder {
+class TrainingDay : public ProgramFolder {
 protected:
     void SetUp() override
     {
-        GameFolder::SetUp();
-        WriteLoginPictures();
-        WriteMenuPictures();
+        ProgramFolder::SetUp();
+        WriteLoginPictures(folder);
+        WriteMenuFiles(folder);
+        WriteHouseFiles(folder);
         g_mainWindow = &window;
         profile->trainingDays = 15;
         ASSERT_TRUE(profile->Save(true, true, true));
@@ -32,7 +37,7 @@ protected:
         window.screen = nullptr;
         g_currentScreen.reset();
         g_mainWindow = nullptr;
-        GameFolder::TearDown();
+        ProgramFolder::TearDown();
     }
     // Makes the screen as the main loop does; answers it.
     CGameBase& Enter(int id)
@@ -121,8 +126,7 @@ TEST_F(TrainingDay, HouseIsPlayedOncePerDayAndDueAgainTheNextDay)
 
 TEST_F(TrainingDay, TheDaysGamesDoneTheRewardBoxLeadsToTheRewardGameAndBack)
 {
-    WriteBreakoutFiles();
-    WriteLevel(1, 1, BrickRow(10));
+    WriteBreakoutFiles(folder);
     for (int gid = 1; gid <= 9; ++gid) profile->options.gameEnabled[gid] = gid == SCREEN_HOUSE;
     ASSERT_TRUE(profile->Save(true, true, true));
     const int points = PlayHouse(LogIn());
@@ -147,7 +151,7 @@ TEST_F(TrainingDay, TheDaysGamesDoneTheRewardBoxLeadsToTheRewardGameAndBack)
     const uint64_t playUntil = services.clock.micros + 20'000'000;
     const bool over = player->RunUntil(
         [&] {
-            const CSprite& ball = *breakout.Balls().front();
+            const CSprite& ball = breakout.Ball(0);
             const bool keep = services.clock.micros < playUntil;
             player->MoveTo(
                 keep ? static_cast<int>(ball.CentreX()) : (ball.CentreX() < 400 ? 750 : 50), 300);

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "games/game_fixture.h"
 #include "games/house.h"
+#include "games/house_files.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ void PrintTo(const SDifficultyCase& c, std::ostream* os)
     *os << c.why;
 }
 
-class Difficulty : public GameFolder, public testing::WithParamInterface<SDifficultyCase> {};
+class Difficulty : public HouseFolder, public testing::WithParamInterface<SDifficultyCase> {};
 
 TEST_P(Difficulty, FollowsTheStreakRules)
 {
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         SDifficultyCase{"level 1: the rise past 6 shows nine windows", L"1", 7, "CCC", 7, 9, 3, 0},
         SDifficultyCase{"level 1: the rise stops at 9", L"1", 10, "CCC", 9, 9, 3, 0}));
 
-class GameRunStart : public GameFolder {};
+class GameRunStart : public HouseFolder {};
 
 TEST_F(GameRunStart, TheLoweredSpanIsStoredBackAtOnce)
 {

@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <string>
 
-#include "games/game_fixture.h"
 #include "games/house.h"
+#include "games/house_files.h"
 
 namespace {
 
 using State = CGameBase::TrialState;
 
-class Feedback : public GameFolder {
+class Feedback : public HouseFolder {
 protected:
     std::vector<std::wstring> PlayedIn(const std::vector<std::wstring>& played,
                                        std::wstring_view prefix)

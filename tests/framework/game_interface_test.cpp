@@ -4,22 +4,21 @@
 
 #include <string>
 
-#include "games/game_fixture.h"
 #include "games/house.h"
+#include "games/house_files.h"
 #include "platform/key_map.h"
-#include "shell/globals.h"
 
 namespace {
 
 namespace vk = platform::vk;
 using State = CGameBase::TrialState;
 
-class GameInterface : public GameFolder {
+class GameInterface : public HouseFolder {
 protected:
     void TearDown() override
     {
-        g_debugMode = 0;
-        GameFolder::TearDown();
+        debugMode = 0;
+        HouseFolder::TearDown();
     }
 };
 
@@ -139,7 +138,7 @@ TEST_F(GameInterface, TheDebugKeysWorkOnlyInDebugMode)
     EXPECT_FALSE(house.DebugOverlayShown());
     EXPECT_EQ(house.Round(), 1);
 
-    g_debugMode = 1;
+    house.SetDebugMode(1);
     player->Key('I');
     EXPECT_TRUE(house.DebugOverlayShown());
     player->Key(vk::Right);

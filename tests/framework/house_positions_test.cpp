@@ -3,12 +3,12 @@
 
 #include <set>
 
-#include "games/game_fixture.h"
 #include "games/house.h"
+#include "games/house_files.h"
 
 namespace {
 
-class HousePositions : public GameFolder {};
+class HousePositions : public HouseFolder {};
 
 TEST_F(HousePositions, TheTwoCandidatesOfTheExampleGiveTheirWindows)
 {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/game_fixture.h"
+#include "games/house_files.h"
 #include "platform/key_map.h"
 
 namespace {
@@ -29,7 +29,7 @@ int CountOf(const std::vector<std::wstring>& played, std::wstring_view prefix)
     return n;
 }
 
-class House : public GameFolder {
+class House : public HouseFolder {
 protected:
     CHouse& StartHouse()
     {

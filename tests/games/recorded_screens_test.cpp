@@ -7,10 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "game_fixture.h"
+#include "fakes/program_folder.h"
+#include "framework/shell_values.h"
 #include "games/breakout.h"
+#include "games/breakout_files.h"
 #include "games/house.h"
-#include "shell/globals.h"
+#include "games/house_files.h"
 
 // The program paints a frame only where it differs from the one before. Played the same way
 // twice on the same clock and seed, once like that and once painting every frame whole, a
@@ -39,17 +41,17 @@ public:
     std::vector<uint64_t> shown;
 };
 
-class RecordedScreens : public GameFolder {
+class RecordedScreens : public ProgramFolder {
 protected:
     void SetUp() override
     {
-        GameFolder::SetUp();
-        g_debugMode = 0;
+        ProgramFolder::SetUp();
+        debugMode = 0;
         g_fullFrameRate = 0;
     }
     void TearDown() override
     {
-        GameFolder::TearDown();
+        ProgramFolder::TearDown();
         g_fullFrameRate = 0;
     }
 
@@ -87,6 +89,7 @@ protected:
 
 TEST_F(RecordedScreens, HouseShowsTheSameFramesThroughARightAndAWrongTrial)
 {
+    WriteHouseFiles(folder);
     const auto script = [](CHouse& house, CTestPlayer& test) {
         for (const bool right : {true, false}) {
             test.ClickCentre(house.StartButton());
@@ -104,8 +107,7 @@ TEST_F(RecordedScreens, HouseShowsTheSameFramesThroughARightAndAWrongTrial)
 
 TEST_F(RecordedScreens, TheRewardGameShowsTheSameFramesWithTheBallInPlay)
 {
-    WriteBreakoutFiles();
-    WriteLevel(1, 1, BrickRow(10));
+    WriteBreakoutFiles(folder);
     const auto script = [](CBreakOut& breakout, CTestPlayer& test) {
         test.Frame();
         test.Click(400, 300);

@@ -2,28 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include "games/game_fixture.h"
+#include "fakes/program_folder.h"
 #include "platform/key_map.h"
-#include "shell/globals.h"
+#include "screens/menu_files.h"
 
 namespace {
 
 namespace vk = platform::vk;
 using Answer = platform::MessageBoxAnswer;
 
-class Menu : public GameFolder {
+class Menu : public ProgramFolder {
 protected:
     void SetUp() override
     {
-        GameFolder::SetUp();
-        WriteMenuPictures();
+        ProgramFolder::SetUp();
+        WriteMenuFiles(folder);
         profile->CheckNewDay();
         profile->options.menuMusicPending = 1;
     }
     void TearDown() override
     {
-        g_debugMode = 0;
-        GameFolder::TearDown();
+        debugMode = 0;
+        ProgramFolder::TearDown();
     }
     // The frame each game button shows.
     std::string Frames(CMenu& menu)
@@ -203,7 +203,7 @@ TEST_F(Menu, TheDebugKeysNeedTheDebugOption)
     player->Key(vk::Add);
     EXPECT_EQ(player->Frame(), SCREEN_STAY);
     EXPECT_EQ(profile->CurrentDay(), 1);
-    g_debugMode = 1;
+    menu.SetDebugMode(1);
     player->Key(vk::Add);
     EXPECT_EQ(profile->CurrentDay(), 2) << "no game hovered: the training day";
     player->MoveTo(static_cast<int>(menu.GameButton(7).CentreX()),

@@ -3,11 +3,12 @@
 
 #include <filesystem>
 
+#include "fakes/program_folder.h"
 #include "fakes/scripted_file_dialog.h"
-#include "games/game_fixture.h"
 #include "platform/key_map.h"
 #include "screens/enter_password.h"
 #include "screens/login.h"
+#include "screens/login_pictures.h"
 #include "screens/new_profile.h"
 #include "shell/globals.h"
 
@@ -17,17 +18,17 @@ namespace fs = std::filesystem;
 namespace vk = platform::vk;
 using Answer = platform::MessageBoxAnswer;
 
-class ProfileScreens : public GameFolder {
+class ProfileScreens : public ProgramFolder {
 protected:
     void SetUp() override
     {
-        GameFolder::SetUp();
-        WriteLoginPictures();
+        ProgramFolder::SetUp();
+        WriteLoginPictures(folder);
         g_gfxFolder = L"gfx\\";
     }
     void TearDown() override
     {
-        GameFolder::TearDown();
+        ProgramFolder::TearDown();
         g_gfxFolder = L"gfx\\";
     }
 

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "games/game_fixture.h"
+#include "fakes/program_folder.h"
 #include "platform/key_map.h"
+#include "screens/menu_files.h"
 
 namespace {
 
@@ -24,12 +25,13 @@ INSTANTIATE_TEST_SUITE_P(Points, ResultBalls,
                                          SBallsCase{480, 4}, SBallsCase{481, 5},
                                          SBallsCase{600, 5}));
 
-class ResultScreen : public GameFolder {
+class ResultScreen : public ProgramFolder {
 protected:
     void SetUp() override
     {
-        GameFolder::SetUp();
-        WriteMenuPictures();
+        ProgramFolder::SetUp();
+        WriteMenuFiles(folder);
+        folder.Write("sfx/click.wav", "");  // the screen's click
         WritePicture(L"gfx\\results\\star.png", 40, 40, 0xffffd23f);
         WritePicture(L"gfx\\breakout\\ball00.png", 20, 20, 0xffe94b3c);
         profile->CheckNewDay();

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "games/game_fixture.h"
+#include "fakes/program_folder.h"
 #include "platform/key_map.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -12,11 +11,11 @@ constexpr uint32_t kSky = 0xff8ed4f5;
 constexpr uint32_t kOtherSky = 0xff2a3450;
 constexpr uint32_t kLogo = 0xffe94b3c;
 
-class Splash : public GameFolder {
+class Splash : public ProgramFolder {
 protected:
     void SetUp() override
     {
-        GameFolder::SetUp();
+        ProgramFolder::SetUp();
         folder.Write("sfx/intro/splash.mp3", "");
         WritePicture(L"gfx\\splash\\background.jpg", 800, 600, kSky);
         WritePicture(L"gfx2\\splash\\background.jpg", 800, 600, kOtherSky);
@@ -24,8 +23,8 @@ protected:
     }
     void TearDown() override
     {
-        g_debugMode = 0;
-        GameFolder::TearDown();
+        debugMode = 0;
+        ProgramFolder::TearDown();
     }
     CSplash& StartSplash(const std::wstring& gfx = L"gfx\\")
     {
@@ -33,6 +32,7 @@ protected:
         CSplash& splash = *made;
         game = std::move(made);
         game->SetGfxFolder(gfx);
+        game->SetDebugMode(debugMode);
         game->Init(&backSurface, &windowSurface, &backBitmap, profile.get());
         player = std::make_unique<CTestPlayer>(*game, services.clock);
         return splash;
@@ -48,7 +48,7 @@ protected:
 TEST_F(Splash, ShowsForSixSecondsThenLeadsToTheLogin)
 {
     for (const auto& [debug, shownMs] : {std::pair{0, 6000.0}, std::pair{1, 200.0}}) {
-        g_debugMode = debug;
+        debugMode = debug;
         const size_t mark = Mark();
         StartSplash();
         EXPECT_EQ(PlayedSince(mark), std::vector<std::wstring>{L"sfx\\intro\\splash.mp3"});
