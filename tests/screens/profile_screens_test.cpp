@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "fakes/faulty_file_ops.h"
 #include "fakes/program_folder.h"
 #include "fakes/scripted_file_dialog.h"
 #include "platform/key_map.h"
@@ -347,6 +348,51 @@ TEST_F(ProfileScreens, NamesThatCannotBeUsedAreRefusedAndMarked)
                             fs::directory_iterator{}),
               3)
         << "Kim's three files only";
+}
+
+TEST_F(ProfileScreens, AFailedSaveIsShownAndTheNextTryWrites)
+{
+    CFaultyFileOps faulty;
+    faulty.fault = CFaultyFileOps::Fault::Rename;
+    {
+        platform::CScopedServices scope({.files = &faulty});
+        CNewProfile& screen = Open<CNewProfile>();
+        screen.NameField().Type(L"Kim");
+        ClickOn(screen.OkButton());
+        EXPECT_EQ(player->Frame(), SCREEN_LOGIN);
+        Leave();
+    }
+    ASSERT_EQ(services.messageBox.asked.size(), 1u) << "the failure is shown";
+    const auto& notice = services.messageBox.asked[0];
+    EXPECT_EQ(notice.icon, platform::MessageBoxIcon::Warning);
+    EXPECT_EQ(notice.buttons, platform::MessageBoxButtons::Ok);
+    EXPECT_TRUE(notice.text.starts_with(L"text 105\n")) << "the text, then the folder";
+    EXPECT_NE(notice.text.find(L"data/profiles"), std::wstring::npos);
+    EXPECT_FALSE(HasFile("Kim.pro"));
+    EXPECT_FALSE(HasFile("Kim.png")) << "no picture without its profile";
+
+    CNewProfile& screen = Open<CNewProfile>();
+    screen.NameField().Type(L"Kim");
+    ClickOn(screen.OkButton());
+    EXPECT_EQ(player->Frame(), SCREEN_LOGIN);
+    EXPECT_TRUE(HasFile("Kim.pro"));
+    EXPECT_TRUE(HasFile("Kim.png"));
+    EXPECT_EQ(services.messageBox.asked.size(), 1u) << "no notice when it works";
+}
+
+TEST_F(ProfileScreens, ANameTypedWithACombiningAccentIsStoredComposed)
+{
+    CNewProfile& screen = Open<CNewProfile>();
+    screen.NameField().Type(L"Zoe\u0308");
+    ClickOn(screen.OkButton());
+    EXPECT_EQ(player->Frame(), SCREEN_LOGIN);
+    EXPECT_TRUE(HasFile("Zo\u00eb.pro"));
+    Leave();
+    CNewProfile& again = Open<CNewProfile>();
+    again.NameField().Type(L"Zo\u00eb");
+    ClickOn(again.OkButton());
+    EXPECT_EQ(player->Frame(), SCREEN_STAY) << "the same name typed composed is taken";
+    EXPECT_TRUE(again.NameField().MarkedInvalid());
 }
 
 TEST_F(ProfileScreens, AnEmptyNameOrEscapeWritesNothing)
