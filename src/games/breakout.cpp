@@ -3,19 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/shell_values.h"
 #include "games/breakout_levels.h"
 #include "media/file_list.h"
 #include "platform/key_map.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
-#include "framework/shell_values.h"
+#include "profiles/text_ids.h"
 
 namespace {
 
 namespace vk = platform::vk;
 
-constexpr platform::Argb kBlack = 0xff000000;
-constexpr unsigned int kTextCaption = 0;
 constexpr unsigned int kTextPlace = 92;
 constexpr unsigned int kTextScore = 93;
 constexpr unsigned int kTextDay = 94;
@@ -90,8 +89,6 @@ int CBreakOut::Init(platform::CSurface* backSurface, platform::CSurface* windowS
 
     highScoreBackground.AddFrame(L"gfx\\breakout\\highscorebg.jpg", backGraphics, true, 0);
     highScoreBackground.SetTarget(backGraphics);
-    highScoreBackground.SetFont(20, platform::FontStyleBold);
-    highScoreBackground.SetTextColour(kBlack);
     lowBorder.AddFrame(L"gfx\\breakout\\lowborder.png", backGraphics, true, 0);
     lowBorder.SetPosition(0, 550);
     ballTemplate.AddFrames(L"gfx\\breakout\\ball*.png", backGraphics, true, kBallFrameMs);
@@ -112,7 +109,7 @@ int CBreakOut::Init(platform::CSurface* backSurface, platform::CSurface* windowS
         frame->AddFrame(L"gfx\\breakout\\scoreframe.png", backGraphics, true, 0);
         frame->SetTarget(backGraphics);
         frame->SetFont(20, platform::FontStyleBold);
-        frame->SetTextColour(kBlack);
+        frame->SetTextColour(platform::kOpaqueBlack);
         frame->SetPosition(centreX - frame->width / 2, 575 - frame->height / 2);
         frame->SetText(L"0");
         frame->CentreTextOnSprite();
@@ -169,6 +166,7 @@ void CBreakOut::StartLevel(bool load)
             profile->dayRewardScore[day - 1] = score;
         }
         trialState = GameOverTable;
+        MakeHighScoreTable();
         return;
     }
     trialState = BallOnPad;
@@ -513,6 +511,7 @@ int CBreakOut::OnKeyDown(int virtualKey, int, platform::LParam)
             break;
         case vk::F2:
             trialState = GameOverTable;
+            MakeHighScoreTable();
             break;
         default:
             break;
@@ -576,31 +575,49 @@ std::vector<std::pair<int, int>> CBreakOut::HighScoreRows() const
     return rows;
 }
 
-void CBreakOut::DrawHighScores()
+void CBreakOut::MakeHighScoreTable()
 {
-    highScoreBackground.Draw();
-    CSprite& text = highScoreBackground;
+    // The table's texts are laid out once, when the table comes up: drawing only draws them.
+    highScoreTexts.clear();
+    showTodayBall = false;
+    auto add = [this](const std::wstring& value, float x, float y) -> const CSprite& {
+        auto text = std::make_unique<CSprite>();
+        text->SetTarget(backGraphics);
+        text->SetFont(20, platform::FontStyleBold);
+        text->SetTextColour(platform::kOpaqueBlack);
+        text->SetText(value);
+        text->SetTextPosition(x, y);
+        highScoreTexts.push_back(std::move(text));
+        return *highScoreTexts.back();
+    };
     const COptions* options = profile ? &profile->options : nullptr;
+    float lineHeight = 0;
     for (auto [id, x] : {std::pair{kTextPlace, kPlaceX}, std::pair{kTextScore, kScoreX},
                          std::pair{kTextDay, kDayX}}) {
-        text.SetText(options ? options->GetText(id) : L"");
-        text.DrawTextAt(x, kHeadY);
+        lineHeight = add(options ? options->GetText(id) : L"", x, kHeadY).textRect.height;
     }
-    const float lineHeight = text.textRect.height;
     const int today = profile ? profile->MaxGameDays() - 1 : -1;
     const std::vector<std::pair<int, int>> rows = HighScoreRows();
     float rowY = kHeadY + lineHeight + 5;
     for (int j = 0; j < kTableRows && j < static_cast<int>(rows.size()); ++j) {
         const auto [d, value] = rows[static_cast<size_t>(j)];
-        text.SetTextNumber(j + 1);
-        text.DrawTextAt(kPlaceX, rowY);
-        text.SetText(value < 1 ? L"-" : std::to_wstring(value));
-        text.DrawTextAt(kScoreX, rowY);
-        text.SetText(value < 1 ? L"-" : std::to_wstring(d + 1));
-        text.DrawTextAt(kDayX, rowY);
+        add(std::to_wstring(j + 1), kPlaceX, rowY);
+        add(value < 1 ? L"-" : std::to_wstring(value), kScoreX, rowY);
+        const CSprite& dayText = add(value < 1 ? L"-" : std::to_wstring(d + 1), kDayX, rowY);
         if (d == today) {
-            ballTemplate.DrawAt(kDayX + text.textRect.width + 5, rowY);
+            showTodayBall = true;
+            todayBallX = kDayX + dayText.textRect.width + 5;
+            todayBallY = rowY;
         }
         rowY += lineHeight + 10;
+    }
+}
+
+void CBreakOut::DrawHighScores()
+{
+    highScoreBackground.Draw();
+    for (const std::unique_ptr<CSprite>& text : highScoreTexts) text->DrawText();
+    if (showTodayBall) {
+        ballTemplate.DrawAt(todayBallX, todayBallY);
     }
 }

@@ -86,6 +86,8 @@ private:
     // One step of a ball's flight: the walls, the loss, the pad and the bricks.
     void CollideBall(SBall& ball);
     void HitBrick(SBall& ball, SBrick& brick, const platform::SRect& overlap);
+    // The high-score table's texts, made when the table comes up.
+    void MakeHighScoreTable();
     void DrawHighScores();
     void PlaceBallsOnPad();
     // A copy of the ball template.
@@ -102,6 +104,9 @@ private:
     CSprite padSmall;
     std::array<CSprite, 7> glyphs;
     CSprite highScoreBackground;
+    std::vector<std::unique_ptr<CSprite>> highScoreTexts;
+    bool showTodayBall = false;  // the ball beside today's row
+    float todayBallX = 0, todayBallY = 0;
     CSprite musicButton;
     std::vector<std::unique_ptr<SBall>> balls;
     std::vector<std::unique_ptr<SBrick>> bricks;
