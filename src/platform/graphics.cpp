@@ -285,6 +285,32 @@ uint32_t BigEndian(const unsigned char* bytes, int count)
     return value;
 }
 
+// Whether every chunk of a PNG file lies inside the file, up to its end chunk: the decoder
+// reads a chunk that runs past the end of the file again and again and never returns.
+bool PngChunksFit(std::ifstream& file)
+{
+    file.clear();
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    std::streamoff position = 8;
+    while (position + 12 <= size) {
+        unsigned char chunk[8];
+        file.seekg(position);
+        if (!file.read(reinterpret_cast<char*>(chunk), sizeof chunk)) {
+            return false;
+        }
+        const std::streamoff length = BigEndian(chunk, 4);
+        if (position + 12 + length > size) {
+            return false;
+        }
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) {
+            return true;
+        }
+        position += 12 + length;
+    }
+    return false;
+}
+
 // The width and height a PNG, JPEG, BMP or ICO file declares, read from its header alone
 // (for an icon, its first image's); false for a file of another kind or a header cut short.
 bool DeclaredSize(const std::filesystem::path& path, int64_t& width, int64_t& height)
@@ -297,7 +323,7 @@ bool DeclaredSize(const std::filesystem::path& path, int64_t& width, int64_t& he
     if (std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0 && std::memcmp(head + 12, "IHDR", 4) == 0) {
         width = BigEndian(head + 16, 4);
         height = BigEndian(head + 20, 4);
-        return true;
+        return PngChunksFit(file);
     }
     if (BigEndian(head, 4) == 0x00000100 && head[4] + head[5] > 0) {
         width = head[6] == 0 ? 256 : head[6];

@@ -1,5 +1,6 @@
 #include "profiles/options.h"
 
+#include <algorithm>
 #include <clocale>
 
 #include "media/file_list.h"
@@ -55,10 +56,13 @@ void COptions::LoadLanguage()
         language = L"english";
         return;
     }
-    // The name goes into a path: one that could reach another folder, or a pattern that
-    // matches a file it does not name, is no language name.
-    const bool plainName = language.find_first_of(L"\\/:*?") == std::wstring::npos &&
-                           language.find(L"..") == std::wstring::npos;
+    // The name goes into a path: one that could reach another folder, a pattern that matches
+    // a file it does not name, or a control character (a NUL would cut the path short at the
+    // folder) is no language name.
+    const bool plainName =
+        language.find_first_of(L"\\/:*?") == std::wstring::npos &&
+        language.find(L"..") == std::wstring::npos &&
+        std::none_of(language.begin(), language.end(), [](wchar_t c) { return c < 0x20; });
     if (!plainName || !CFileList::Exists(LanguageFile(language))) {
         language = L"english";
     }

@@ -5,10 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static CProfile* profile = [] {
-        FuzzFolder();
-        return new CProfile();
-    }();
+    CInFuzzFolder here;
+    static CProfile* profile = new CProfile();
     WriteFuzzInput("data/profiles/Fuzz.pro", data, size);
     WriteFuzzInput("data/profiles/Fuzz.opt", data, size);
     WriteFuzzInput("data/profiles/Fuzz.sta", data, size);

@@ -6,9 +6,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const std::wstring path = FuzzPath("input.txt");
     WriteFuzzInput("input.txt", data, size);
     try {
-        CTextFileRead file(L"input.txt");
+        CTextFileRead file(path);
         std::wstring line;
         size_t units = 0;
         while (file.ReadLine(line)) units += line.size();

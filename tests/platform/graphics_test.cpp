@@ -308,6 +308,14 @@ TEST_F(GraphicsFiles, APictureOverTheSizeLimitIsNotDecoded)
     }
     std::ofstream(folder / "huge.png", std::ios::binary) << header;
     EXPECT_TRUE(CPicture::Load(PathOf("huge.png"))->IsEmpty());
+    // A file cut short inside a chunk (the decoder would read that chunk again forever).
+    std::string whole;
+    {
+        std::ifstream in(folder / "wide.png", std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(folder / "cut.png", std::ios::binary) << whole.substr(0, whole.size() - 20);
+    EXPECT_TRUE(CPicture::Load(PathOf("cut.png"))->IsEmpty());
     std::ofstream(folder / "text.png", std::ios::binary) << "not a picture at all";
     EXPECT_TRUE(CPicture::Load(PathOf("text.png"))->IsEmpty()) << "a kind the program does not use";
 }

@@ -47,6 +47,20 @@ INSTANTIATE_TEST_SUITE_P(
                     SLanguageChoiceCase{"..\\secret\r\n", L"english", "a name is not a path"},
                     SLanguageChoiceCase{"sw*\r\n", L"english", "a name is not a pattern"}));
 
+TEST(LanguageChoice, ANameWithANulIsNoLanguage)
+{
+    // "\0de" would name the folder data\lang\ itself once the path reaches the file system.
+    for (const std::string& choice :
+         {std::string("\0de\r\n", 5), std::string("\0e\0n\0g\0l\0i\0s\0h", 14)}) {
+        CTempWorkingFolder folder;
+        folder.Write("data/lang.txt", choice);
+        folder.Write("data/lang/english.txt", "Tavlora\r\n");
+        const COptions options;
+        EXPECT_EQ(options.GetLanguage(), L"english");
+        EXPECT_EQ(options.GetText(0), L"Tavlora") << "the texts are loaded";
+    }
+}
+
 TEST(LanguageTexts, EveryLineIsATextAndATrailingLineEndAddsAnEmptyOne)
 {
     CTempWorkingFolder folder;
