@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/key_map.h"
 #include "platform/files.h"
+#include "platform/key_map.h"
 #include "platform/services.h"
 #include "platform/text_encoding.h"
 #include "profiles/profile.h"
@@ -334,8 +334,8 @@ bool CGameBase::SaveProfile(bool record, bool withOptions, bool withStats)
 bool CGameBase::SaveProfilePicture(const platform::CPicture& picture, const std::wstring& path)
 {
     platform::SEncoder png;
-    const bool saved = platform::FindEncoder(L"image/png", &png) >= 0 &&
-                       platform::SavePicture(picture, path, png);
+    const bool saved =
+        platform::FindEncoder(L"image/png", &png) >= 0 && platform::SavePicture(picture, path, png);
     if (!saved) {
         ShowSaveFailure();
     }

@@ -75,6 +75,9 @@ public:
 
     // The text label.
     void SetText(std::wstring_view s);
+    // SetText, with the text cut and ended by an ellipsis where it would be wider than
+    // maxWidth: the one rule for a name or caption that may not fit its box.
+    void SetTextFitted(std::wstring_view s, float maxWidth);
     void SetTextNumber(int i);
     void SetTextUnsigned(unsigned int u);
     void SetTextFloat(double v, int digits);

@@ -90,16 +90,17 @@ bool ConfirmReplace(const fs::path& file)
 std::string RunChooser(GtkFileChooserAction action, const SFileDialogRequest& request,
                        const std::string& folder, const std::string& name)
 {
-    GtkFileChooserNative* native =
-        gtk_file_chooser_native_new(nullptr, nullptr, action, nullptr, nullptr);
+    const std::string title = ToUtf8(request.title);
+    GtkFileChooserNative* native = gtk_file_chooser_native_new(
+        title.empty() ? nullptr : title.c_str(), nullptr, action, nullptr, nullptr);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(native);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(native), TRUE);
     for (const SFileFilter& entry : request.filters) {
         gtk_file_chooser_add_filter(chooser, NewFilter(entry));
     }
+    if (!folder.empty()) gtk_file_chooser_set_current_folder(chooser, folder.c_str());
     if (action == GTK_FILE_CHOOSER_ACTION_SAVE) {
         gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
-        if (!folder.empty()) gtk_file_chooser_set_current_folder(chooser, folder.c_str());
         if (!name.empty()) gtk_file_chooser_set_current_name(chooser, name.c_str());
     }
     std::string chosen;
@@ -156,7 +157,7 @@ std::wstring CGtkFileDialog::Choose(Kind kind, const SFileDialogRequest& request
             kind == Kind::Save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN;
         std::string extension = ToUtf8(request.defaultExtension);
         if (!extension.empty() && extension.front() == '.') extension.erase(0, 1);
-        std::string folder, name = ToUtf8(request.proposedName);
+        std::string folder = ToUtf8(request.startFolder), name = ToUtf8(request.proposedName);
         for (;;) {
             chosen = RunChooser(action, request, folder, name);
             if (chosen.empty()) break;

@@ -14,6 +14,8 @@ struct SFileFilter {
 };
 
 struct SFileDialogRequest {
+    std::wstring title;        // the dialog's title; the desktop's own when empty
+    std::wstring startFolder;  // a folder of the file system to open in; the last one when empty
     std::vector<SFileFilter> filters;
     std::wstring proposedName;      // the file name offered when saving
     std::wstring defaultExtension;  // without the dot; added when the chosen name has none

@@ -1209,6 +1209,24 @@ bool SaveBmp(cairo_surface_t* surface, const std::filesystem::path& path)
 
 }  // namespace
 
+std::unique_ptr<CPicture> CentredSquare(const CPicture& picture)
+{
+    const int side = std::min(picture.Width(), picture.Height());
+    auto square = std::make_unique<CPicture>(side, side);
+    cairo_surface_t* from = picture.Native();
+    cairo_surface_t* to = square->Native();
+    if (side > 0 && from && to) {
+        cairo_t* cr = cairo_create(to);
+        cairo_set_source_surface(cr, from, -(picture.Width() - side) / 2,
+                                 -(picture.Height() - side) / 2);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        square->MarkDirty();
+    }
+    return square;
+}
+
 int FindEncoder(std::wstring_view mimeType, SEncoder* encoder)
 {
     const int count = static_cast<int>(std::size(kEncoderMimeTypes));

@@ -373,6 +373,10 @@ public:
     CPictureCodecs& operator=(const CPictureCodecs&) = delete;
 };
 
+// The largest square in the middle of the picture, as a picture of its own (a face stays a
+// face when the square is scaled).
+std::unique_ptr<CPicture> CentredSquare(const CPicture& picture);
+
 // Image encoders by MIME type: "image/bmp" and "image/png".
 struct SEncoder {
     int index = -1;

@@ -20,4 +20,12 @@ std::wstring DocumentsFolder()
     return FromUtf8(home) + L"/Documents";
 }
 
+std::wstring PicturesFolder()
+{
+    if (const char* pictures = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES)) {
+        return FromUtf8(pictures);
+    }
+    return DocumentsFolder();
+}
+
 }  // namespace platform

@@ -8,4 +8,7 @@ namespace platform {
 // or "" when the user has no home.
 std::wstring DocumentsFolder();
 
+// The current user's pictures folder (the XDG pictures directory), else the documents folder.
+std::wstring PicturesFolder();
+
 }  // namespace platform

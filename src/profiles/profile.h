@@ -94,6 +94,9 @@ public:
     std::wstring folder;
     int introClipCount[kScreens] = {};
     int menuFirstShow = 1;
+    // The profile the new-profile screen has just made, for the login screen to select; kept
+    // in memory only.
+    std::wstring createdName;
 
 private:
     template <typename Profile, typename Text, typename Number>

@@ -8,6 +8,7 @@
 #include "platform/file_dialog.h"
 #include "platform/key_map.h"
 #include "platform/services.h"
+#include "platform/user_folders.h"
 #include "profiles/profile.h"
 #include "profiles/profile_export.h"
 #include "profiles/text_ids.h"
@@ -19,9 +20,12 @@ constexpr unsigned int kTextFirstAction = 54;
 constexpr unsigned int kTextQuit = 59;
 constexpr unsigned int kTextExport = 60;
 constexpr unsigned int kTextDeleteQuestion = 80;
+constexpr unsigned int kTextChoosePicture = kTextFirstAction + 3;
 constexpr float kEntryHitWidth = 244;
 constexpr float kEntryHitHeight = 50;
 constexpr float kOffScreenX = 900;
+// From the name's left edge (5 pixels right of a 50-pixel picture) to the action buttons.
+constexpr float kNameWidth = 309 - 35 - 50 - 5 - 12;
 // The screen id that ends the main loop.
 constexpr int kEndProgram = SCREEN_STAY + 1;
 
@@ -76,6 +80,12 @@ int CLogin::Init(platform::CSurface* backSurface, platform::CSurface* windowSurf
 
     FillList();
     LayOutList();
+    // Back from making a profile: the new one is shown and selected, so that it is the one
+    // that starts.
+    if (!profile->createdName.empty()) {
+        SelectByName(profile->createdName);
+        profile->createdName.clear();
+    }
 
     navigator.SetWindow(window);
     for (CSprite& button : actionButtons) navigator.Add(&button);
@@ -114,10 +124,13 @@ void CLogin::GiveName(CSprite& entry, const std::wstring& name)
     entry.SetTarget(backGraphics);
     entry.SetFont(20, platform::FontStyleRegular);
     entry.SetTextColour(platform::kOpaqueBlack);
-    entry.SetText(name);
+    // The name is the profile's; what shows is fitted between the picture and the buttons.
+    entry.fileName = name;
+    entry.SetTextFitted(name, kNameWidth);
     entry.SetOutlineColour(platform::kOpaqueBlack);
     entry.SetOutlineWidth(2);
     entry.SetOutlineMargin(2);
+    entry.outlineShape = 0;  // round, as the faces are
     entry.SetHitBox(0, 0, kEntryHitWidth, kEntryHitHeight);
 }
 
@@ -141,13 +154,30 @@ void CLogin::LayOutList()
         const bool shown = i >= first && i < first + kPageSize;
         if (i == first) nextY = wy + 35;
         entry.SetPosition(shown ? wx + 35 : kOffScreenX, nextY);
-        entry.SetTextPosition(entry.x + entry.width + 5, entry.y);
+        // The name beside the picture, centred on its height.
+        entry.SetTextPosition(entry.x + entry.width + 5,
+                              entry.y + (entry.height - entry.textRect.height) / 2);
         nextY = entry.y + entry.height + 10;
     }
     // The first entry of the shown page is the selected profile until another is clicked.
-    const CSprite& selected = *entries[static_cast<size_t>(first)];
-    profile->name = selected.GetText();
-    marker.SetPosition(wx + 20, selected.y - 2);
+    Select(*entries[static_cast<size_t>(first)]);
+}
+
+void CLogin::SelectByName(const std::wstring& name)
+{
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i]->fileName != name) continue;
+        page = static_cast<int>(i) / kPageSize;
+        LayOutList();
+        Select(*entries[i]);
+        return;
+    }
+}
+
+void CLogin::Select(const CSprite& entry)
+{
+    profile->name = entry.fileName;
+    marker.SetPosition(windowSprite.x + 20, entry.y - 2);
 }
 
 int CLogin::Update()
@@ -196,8 +226,7 @@ int CLogin::OnMouseDown(platform::WParam, platform::LParam lParam)
     const int x = platform::PositionX(lParam), y = platform::PositionY(lParam);
     for (const std::unique_ptr<CSprite>& entry : entries) {
         if (entry->Contains(x, y)) {
-            profile->name = entry->GetText();
-            marker.SetPosition(windowSprite.x + 20, entry->y - 2);
+            Select(*entry);
             return 1;
         }
     }
@@ -284,7 +313,7 @@ void CLogin::DeleteSelected()
         return;
     }
     const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [&](const auto& entry) { return entry->GetText() == name; });
+                                    [&](const auto& entry) { return entry->fileName == name; });
     if (found != entries.end()) {
         entries.erase(found);
     }
@@ -301,13 +330,18 @@ void CLogin::ChoosePicture()
     }
     CSprite* entry = nullptr;
     for (const std::unique_ptr<CSprite>& candidate : entries) {
-        if (candidate->GetText() == name) entry = candidate.get();
+        if (candidate->fileName == name) entry = candidate.get();
     }
     if (!entry) {
         return;
     }
     platform::SFileDialogRequest request;
-    request.filters = {{L"Bitmap (*.bmp)", L"*.bmp"}, {L"Jpeg (*.jpg)", L"*.jpg"}};
+    request.title = profile->options.GetText(kTextChoosePicture);
+    request.startFolder = platform::PicturesFolder();
+    request.filters = {{L"All pictures", L"*.png;*.jpg;*.jpeg;*.bmp"},
+                       {L"PNG (*.png)", L"*.png"},
+                       {L"Jpeg (*.jpg)", L"*.jpg;*.jpeg"},
+                       {L"Bitmap (*.bmp)", L"*.bmp"}};
     request.defaultExtension = L"bmp";
     request.mustExist = true;
     // Every path of the program is relative to the working folder, which a dialog may move.
@@ -318,17 +352,18 @@ void CLogin::ChoosePicture()
     if (chosen.empty()) {
         return;
     }
-    // The chosen picture squeezed to 50 x 50 into the top-left corner of a picture of the
-    // standard size.
+    const auto photo = platform::CPicture::Load(chosen);
+    if (photo->IsEmpty()) {
+        return;
+    }
+    // The largest square in the middle of the chosen picture, scaled to 50 x 50 into the
+    // top-left corner of a picture of the standard size: cut, not squeezed.
     CSprite canvas;
     canvas.AddFrame(L"gfx\\login\\boy.png", backGraphics, false, 0);
-    entry->Release();
-    entry->AddFrame(chosen, backGraphics, false, 0);
-    entry->SetSize(50, 50);
-    entry->SetPosition(0, 0);
-    canvas.Stamp(*entry);
     const std::wstring picturePath = profile->folder + name + L".png";
-    if (const platform::CPicture* picture = canvas.GetFrameImage(0)) {
+    if (platform::CPicture* picture = canvas.GetFrameImage(0)) {
+        platform::CSurface(*picture).DrawPicture(*platform::CentredSquare(*photo), 0, 0, 50, 50);
+        picture->MarkDirty();
         SaveProfilePicture(*picture, picturePath);
     }
     entry->Release();

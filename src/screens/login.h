@@ -42,6 +42,9 @@ private:
     std::unique_ptr<CSprite> MakeEntry(const std::wstring& name);
     void GiveName(CSprite& entry, const std::wstring& name);
     void LayOutList();
+    // Makes the entry the selected profile and puts the marker on it.
+    void Select(const CSprite& entry);
+    void SelectByName(const std::wstring& name);
     void StartSelected();
     void DeleteSelected();
     void ChoosePicture();

@@ -1,8 +1,8 @@
 #include "screens/new_profile.h"
 
 #include "platform/key_map.h"
-#include "platform/text_encoding.h"
 #include "platform/services.h"
+#include "platform/text_encoding.h"
 #include "profiles/profile.h"
 #include "profiles/text_ids.h"
 #include "screens/panel_screen.h"
@@ -229,6 +229,7 @@ void CNewProfile::CreateProfile()
     }
     // Without its record there is no profile to give a picture.
     if (SaveProfile(true, true, true)) {
+        profile->createdName = name;
         const auto picture = platform::CPicture::Load(
             profile->gender == L"M" ? L"gfx\\login\\boy.png" : L"gfx\\login\\girl.png");
         if (picture && !picture->IsEmpty()) {

@@ -25,8 +25,8 @@ public:
     }
 
     // Deletes the current screen, then makes the screen with that id the current one, giving it
-    // the main window, the graphics folder and the debug option. Answers 0, with no current screen, for an id
-    // outside 0..18 or one whose screen is not available.
+    // the main window, the graphics folder and the debug option. Answers 0, with no current screen,
+    // for an id outside 0..18 or one whose screen is not available.
     int CreateScreen(int id) const;
 
 private:

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "fakes/sound_recorder.h"
-#include "media/screen_id.h"
 #include "media/file_list.h"
 #include "media/intro_voice.h"
+#include "media/screen_id.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "platform/text_encoding.h"

@@ -9,8 +9,8 @@
 #include "fakes/fake_services.h"
 #include "fakes/sound_recorder.h"
 #include "fakes/temp_folder.h"
-#include "media/screen_id.h"
 #include "media/intro_voice.h"
+#include "media/screen_id.h"
 #include "media/sound_list.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // The login, new-profile and password screens over a real profile folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "fakes/faulty_file_ops.h"
@@ -89,6 +90,43 @@ TEST_F(ProfileScreens, TheLoginPagesThroughSevenProfilesFiveAtATime)
     EXPECT_EQ(argb, kDefaultColour);
 }
 
+TEST_F(ProfileScreens, ANewProfileIsTheOneSelectedBackOnTheLogin)
+{
+    // "Nils" sorts onto the second page of seven profiles: the login shows that page.
+    for (const wchar_t* name : {L"Anna", L"Bo", L"Cai", L"Dan", L"Eva", L"Ola"}) {
+        MakeProfile(name);
+    }
+    for (const auto& [name, page] : {std::pair{L"Nils", 1}, std::pair{L"Aaron", 0}}) {
+        CNewProfile& create = Open<CNewProfile>();
+        create.NameField().Type(name);
+        ClickOn(create.OkButton());
+        ASSERT_EQ(player->Frame(), SCREEN_LOGIN);
+        Leave();
+        CLogin& login = Open<CLogin>();
+        EXPECT_EQ(login.Page(), page) << fs::path(name).string();
+        EXPECT_EQ(profile->name, name) << "the new profile starts";
+        const auto shown = Shown(login);
+        ASSERT_NE(std::find(shown.begin(), shown.end(), name), shown.end());
+        Leave();
+    }
+    // Any other way back to the login selects the first entry, as before.
+    CLogin& again = Open<CLogin>();
+    EXPECT_EQ(again.Page(), 0);
+    EXPECT_EQ(profile->name, L"Aaron");
+}
+
+TEST_F(ProfileScreens, ALongNameIsCutToFitBesideItsPicture)
+{
+    const std::wstring name(60, L'W');
+    MakeProfile(name);
+    CLogin& login = Open<CLogin>();
+    const CSprite& entry = login.Entry(0);
+    EXPECT_TRUE(entry.GetText().ends_with(L"\u2026"));
+    EXPECT_LE(entry.textRect.x + entry.textRect.width, login.ActionButton(0).x - 5)
+        << "the name stops before the buttons";
+    EXPECT_EQ(profile->name, name) << "the profile keeps its whole name";
+}
+
 TEST_F(ProfileScreens, DeletingTheOnlyEntryOfTheLastPageGoesBackAPage)
 {
     for (const wchar_t* name : {L"a", L"b", L"c", L"d", L"e", L"f"}) MakeProfile(name);
@@ -175,15 +213,18 @@ TEST_F(ProfileScreens, TheGuidedProfileStartsWithoutMusicInMemoryOnly)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), optionsBefore);
 }
 
-TEST_F(ProfileScreens, AChosenPictureIsSqueezedIntoTheCornerOfTheStandardPicture)
+TEST_F(ProfileScreens, AChosenPictureIsCutToItsMiddleSquareInTheCornerOfTheStandardPicture)
 {
     MakeProfile(L"Kim");
-    // A 200 x 100 bitmap outside the program's folder.
+    // A 200 x 100 bitmap outside the program's folder: green in its middle square, blue in the
+    // 50-pixel strips left and right of it, which a squeezed picture would show at its edges.
     const fs::path outside = folder.Root() / "photos";
     fs::create_directories(outside);
     {
         platform::CPicture photo(200, 100);
-        platform::CSurface(photo).Clear(0xff20a040);
+        platform::CSurface surface(photo);
+        surface.Clear(0xff2040c0);
+        surface.FillRectangle(platform::CBrush(0xff20a040), 50, 0, 100, 100);
         platform::SEncoder bmp;
         platform::FindEncoder(L"image/bmp", &bmp);
         ASSERT_TRUE(platform::SavePicture(photo, L"photos\\me.bmp", bmp));
@@ -197,19 +238,23 @@ TEST_F(ProfileScreens, AChosenPictureIsSqueezedIntoTheCornerOfTheStandardPicture
     ClickOn(login.ActionButton(3));
     ASSERT_EQ(dialog.asked.size(), 1u);
     const platform::SFileDialogRequest& request = dialog.asked[0].request;
-    ASSERT_EQ(request.filters.size(), 2u);
-    EXPECT_EQ(request.filters[0].pattern, L"*.bmp");
-    EXPECT_EQ(request.filters[1].pattern, L"*.jpg");
+    ASSERT_EQ(request.filters.size(), 4u);
+    EXPECT_EQ(request.filters[0].pattern, L"*.png;*.jpg;*.jpeg;*.bmp") << "all pictures first";
+    EXPECT_EQ(request.filters[1].pattern, L"*.png");
+    EXPECT_EQ(request.title, L"text 57");
+    EXPECT_FALSE(request.startFolder.empty()) << "the user's pictures folder";
     EXPECT_EQ(request.defaultExtension, L"bmp");
     EXPECT_TRUE(request.mustExist);
     EXPECT_EQ(fs::current_path(), before);
 
     const auto saved = platform::CPicture::Load(L"data\\profiles\\Kim.png");
     ASSERT_EQ(saved->Width(), 80) << "the size of the boy picture";
-    platform::Argb corner = 0, beside = 0;
-    saved->GetPixel(25, 25, corner);
+    platform::Argb middle = 0, edge = 0, beside = 0;
+    saved->GetPixel(25, 25, middle);
+    saved->GetPixel(1, 25, edge);
     saved->GetPixel(70, 70, beside);
-    EXPECT_EQ(corner, 0xff20a040u);
+    EXPECT_EQ(middle, 0xff20a040u);
+    EXPECT_EQ(edge, 0xff20a040u) << "cut, not squeezed: no blue at the edge";
     EXPECT_EQ(beside, kBoyColour);
     EXPECT_EQ(login.Entry(0).GetText(), L"Kim");
     EXPECT_FLOAT_EQ(login.Entry(0).width, 80);
