@@ -10,6 +10,8 @@
 namespace {
 
 constexpr size_t kMaxPassword = 259;
+constexpr unsigned int kTextWrongPassword = 111;
+constexpr float kRefusalWidth = 240;
 
 }  // namespace
 
@@ -39,13 +41,17 @@ int CEnterPassword::Init(platform::CSurface* backSurface, platform::CSurface* wi
     prompt.SetTarget(backGraphics);
     prompt.SetFont(20, platform::FontStyleRegular);
     prompt.SetTextColour(platform::kOpaqueBlack);
-    prompt.SetText(profile->options.GetText(kTextPasswordCaption));
+    // Whose password is asked for: the caption and the profile's name.
+    prompt.SetTextFitted(
+        profile->options.GetText(kTextPasswordCaption) + L" \u2013 " + profile->name, 240);
     // Just above the field, which would hide the prompt's lower part.
     prompt.SetTextPosition(bx + 70, okButton.y + 15 - prompt.textRect.height);
 
     passwordField = std::make_unique<CTextField>(bx + 70, okButton.y + 15, 125, 30, true);
     passwordField->maxLength = kMaxPassword;
     passwordField->onEnter = [this] { CheckPassword(); };
+    MakeRefusalLine(refusalLine, backGraphics, bx + 70, okButton.y + 50);
+    wrongSound.Open(L"sfx\\wrong.wav");
     CTextFields::Focus(passwordField.get());
 
     navigator.SetWindow(window);
@@ -67,6 +73,7 @@ int CEnterPassword::Draw()
     DrawTooltipWhenHovered(backButton);
     DrawTooltipWhenHovered(okButton);
     prompt.DrawText();
+    refusalLine.DrawText();
     passwordField->Draw(*backGraphics);
     Present();
     return 1;
@@ -102,7 +109,15 @@ int CEnterPassword::OnKeyDown(int virtualKey, int, platform::LParam)
 void CEnterPassword::CheckPassword()
 {
     const std::wstring typed = passwordField->Text().substr(0, kMaxPassword);
-    if (typed.empty() || !profile->CheckPassword(typed)) {
+    if (typed.empty()) {
+        return;
+    }
+    // A wrong password is cleared, marked and said, so the next try starts afresh.
+    if (!profile->CheckPassword(typed)) {
+        passwordField->SetText(L"");
+        passwordField->MarkInvalid();
+        refusalLine.SetTextFitted(profile->options.GetText(kTextWrongPassword), kRefusalWidth);
+        wrongSound.Play(0);
         return;
     }
     if (g_afterPasswordScreen == SCREEN_LOGIN) {

@@ -24,6 +24,9 @@ public:
     void NextTrial() override {}
 
     CTextField& PasswordField() { return *passwordField; }
+
+    const CSprite& RefusalLine() const { return refusalLine; }
+    const CSprite& Prompt() const { return prompt; }
     const CSprite& BackButton() const { return backButton; }
     const CSprite& OkButton() const { return okButton; }
 
@@ -35,6 +38,7 @@ private:
     CSprite backButton;
     CSprite okButton;
     CSprite prompt;
+    CSprite refusalLine;  // why the password was refused
     std::unique_ptr<CTextField> passwordField;
     CKeyNavigator navigator;
 };

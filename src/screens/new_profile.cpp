@@ -16,6 +16,19 @@ constexpr unsigned int kTextGirl = 69;
 constexpr unsigned int kTextBoy = 70;
 constexpr unsigned int kTextFirstWeeks = 71;
 constexpr unsigned int kTextOk = 75;
+constexpr unsigned int kTextNameTaken = 108;
+constexpr unsigned int kTextNameCharacters = 109;
+constexpr unsigned int kTextTypeAName = 110;
+constexpr unsigned int kTextNameNotUsable = 112;
+constexpr float kRefusalWidth = 370;
+
+// The reason a name that is no file name is refused: the characters a name cannot hold, or
+// (a device name, blanks only, invisible characters, too long) that it cannot be used.
+unsigned int InvalidNameText(std::wstring_view name)
+{
+    return name.find_first_of(L"/\\:*?\"<>|") != std::wstring_view::npos ? kTextNameCharacters
+                                                                         : kTextNameNotUsable;
+}
 
 // A button of two frames (not chosen, chosen) under "gfx\newprofile\" with its tooltip at the
 // tooltip place of the screen.
@@ -94,6 +107,8 @@ int CNewProfile::Init(platform::CSurface* backSurface, platform::CSurface* windo
     passwordField = std::make_unique<CTextField>(bx + 150, by + 40, 125, 25, true);
     nameField->maxLength = CProfile::kMaxNameLength;
     nameField->onEnter = passwordField->onEnter = [this] { CreateProfile(); };
+    MakeRefusalLine(refusalLine, backGraphics, bx + 15, by + 70);
+    wrongSound.Open(L"sfx\\wrong.wav");
     CTextFields::Focus(nameField.get());
 
     navigator.SetWindow(window);
@@ -135,6 +150,7 @@ int CNewProfile::Draw()
     }
     nameCaption.DrawText();
     passwordCaption.DrawText();
+    refusalLine.DrawText();
     // The fields stay on top of everything else.
     nameField->Draw(*backGraphics);
     passwordField->Draw(*backGraphics);
@@ -213,12 +229,16 @@ void CNewProfile::CreateProfile()
 {
     // Composed, so that a name typed with combining accents is the same name as its letters.
     const std::wstring name = platform::ComposedForm(nameField->Text());
-    if (name.empty()) {
-        return;
-    }
-    // A name that cannot be a file name, or one already taken, is refused; the field says so.
-    if (!CProfile::IsValidName(name) || profile->Exists(name)) {
-        nameField->MarkInvalid();
+    // A missing name, one that cannot be a file name, or one already taken is refused: the
+    // field is marked, the line under it says why and the refusal sounds.
+    const unsigned int refusal = name.empty()                   ? kTextTypeAName
+                                 : !CProfile::IsValidName(name) ? InvalidNameText(name)
+                                 : profile->Exists(name)        ? kTextNameTaken
+                                                                : 0;
+    if (refusal != 0) {
+        if (!name.empty()) nameField->MarkInvalid();
+        refusalLine.SetTextFitted(profile->options.GetText(refusal), kRefusalWidth);
+        wrongSound.Play(0);
         return;
     }
     profile->name = name;

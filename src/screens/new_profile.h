@@ -27,6 +27,7 @@ public:
     // What the tests work with.
     CTextField& NameField() { return *nameField; }
     CTextField& PasswordField() { return *passwordField; }
+    const CSprite& RefusalLine() const { return refusalLine; }
     const CSprite& LevelButton(int i) const { return levelButtons[static_cast<size_t>(i)]; }
     const CSprite& RoundsButton(int i) const { return roundsButtons[static_cast<size_t>(i)]; }
     const CSprite& WeeksButton(int i) const { return weeksButtons[static_cast<size_t>(i)]; }
@@ -50,6 +51,7 @@ private:
     CSprite okButton;
     CSprite nameCaption;
     CSprite passwordCaption;
+    CSprite refusalLine;  // why the name was refused
     std::unique_ptr<CTextField> nameField;
     std::unique_ptr<CTextField> passwordField;
     CKeyNavigator navigator;

@@ -18,6 +18,16 @@ inline void LoadBackdrop(CSprite& backdrop, platform::CSurface* surface,
     backdrop.SetPosition(0, 0);
 }
 
+// Why typed input was refused: a line in red under its field, empty until a refusal.
+inline void MakeRefusalLine(CSprite& line, platform::CSurface* surface, float x, float y)
+{
+    line.SetTarget(surface);
+    line.SetFont(14, platform::FontStyleBold);
+    line.SetTextColour(0xffc02020);
+    line.SetText(L"");
+    line.SetTextPosition(x, y);
+}
+
 // A button's tooltip (its text with a box), while the pointer is over the button.
 inline void DrawTooltipWhenHovered(CSprite& button)
 {

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCitedTexts = 107;  // texts 0..106
+constexpr int kCitedTexts = 113;  // texts 0..112
 
 class DataSet : public InDataFolder {
 protected:

@@ -7,6 +7,7 @@
 #include "fakes/faulty_file_ops.h"
 #include "fakes/program_folder.h"
 #include "fakes/scripted_file_dialog.h"
+#include "games/game_sounds.h"
 #include "platform/key_map.h"
 #include "screens/enter_password.h"
 #include "screens/login.h"
@@ -381,12 +382,19 @@ TEST_F(ProfileScreens, TheSecondPictureSetStartsWithoutIntroMusicAndPraise)
 TEST_F(ProfileScreens, NamesThatCannotBeUsedAreRefusedAndMarked)
 {
     MakeProfile(L"Kim");
-    for (const wchar_t* name : {L"kim", L"..\\x", L"a/b", L"CON", L"a:b"}) {
+    WriteGameSounds(folder);
+    for (const auto& [name, reason] :
+         {std::pair{L"kim", L"text 108"}, std::pair{L"..\\x", L"text 109"},
+          std::pair{L"a/b", L"text 109"}, std::pair{L"CON", L"text 112"},
+          std::pair{L"a:b", L"text 109"}, std::pair{L"   ", L"text 112"}}) {
         CNewProfile& screen = Open<CNewProfile>();
+        const size_t mark = Mark();
         screen.NameField().Type(name);
         ClickOn(screen.OkButton());
         EXPECT_EQ(player->Frame(), SCREEN_STAY) << fs::path(name).string();
         EXPECT_TRUE(screen.NameField().MarkedInvalid());
+        EXPECT_EQ(screen.RefusalLine().GetText(), reason) << fs::path(name).string();
+        EXPECT_TRUE(Contains(PlayedSince(mark), L"sfx\\wrong.wav")) << "the refusal sounds";
         Leave();
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Root() / "data/profiles"),
@@ -446,6 +454,7 @@ TEST_F(ProfileScreens, AnEmptyNameOrEscapeWritesNothing)
     ClickOn(screen.OkButton());
     EXPECT_EQ(player->Frame(), SCREEN_STAY);
     EXPECT_FALSE(screen.NameField().MarkedInvalid());
+    EXPECT_EQ(screen.RefusalLine().GetText(), L"text 110") << "asked to type a name";
     screen.NameField().Type(L"Kim");
     player->Key(vk::Escape);
     EXPECT_EQ(player->Frame(), SCREEN_LOGIN);
@@ -461,12 +470,21 @@ TEST_F(ProfileScreens, ThePasswordMustMatchExactly)
     profile->name = L"Bo";
     profile->Load(true, true, true);
     g_afterPasswordScreen = SCREEN_MENU;
+    WriteGameSounds(folder);
     CEnterPassword& screen = Open<CEnterPassword>();
-    for (const wchar_t* wrong : {L"", L"secret", L"Secret "}) {
+    EXPECT_NE(screen.Prompt().GetText().find(L"Bo"), std::wstring::npos) << "whose password";
+    ClickOn(screen.OkButton());
+    EXPECT_EQ(player->Frame(), SCREEN_STAY);
+    EXPECT_EQ(screen.RefusalLine().GetText(), L"") << "nothing typed, nothing refused";
+    for (const wchar_t* wrong : {L"secret", L"Secret "}) {
+        const size_t mark = Mark();
         screen.PasswordField().SetText(wrong);
         ClickOn(screen.OkButton());
         EXPECT_EQ(player->Frame(), SCREEN_STAY) << fs::path(wrong).string();
-        EXPECT_EQ(screen.PasswordField().Text(), wrong) << "the field keeps its text";
+        EXPECT_EQ(screen.PasswordField().Text(), L"") << "a wrong password is cleared";
+        EXPECT_TRUE(screen.PasswordField().MarkedInvalid());
+        EXPECT_EQ(screen.RefusalLine().GetText(), L"text 111");
+        EXPECT_TRUE(Contains(PlayedSince(mark), L"sfx\\wrong.wav"));
     }
     screen.PasswordField().SetText(L"Secret");
     ClickOn(screen.OkButton());
