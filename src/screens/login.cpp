@@ -21,6 +21,7 @@ constexpr unsigned int kTextQuit = 59;
 constexpr unsigned int kTextExport = 60;
 constexpr unsigned int kTextDeleteQuestion = 80;
 constexpr unsigned int kTextChoosePicture = kTextFirstAction + 3;
+constexpr unsigned int kTextExported = 113;
 constexpr float kEntryHitWidth = 244;
 constexpr float kEntryHitHeight = 50;
 constexpr float kOffScreenX = 900;
@@ -243,7 +244,7 @@ int CLogin::OnMouseDown(platform::WParam, platform::LParam lParam)
     } else if (quitButton.Contains(x, y)) {
         nextScreen = kEndProgram;
     } else if (exportButton.Contains(x, y)) {
-        ExportProfiles(*profile);
+        ExportAndConfirm();
     } else if (pageUp.Contains(x, y)) {
         if (page > 0) {
             page -= 1;
@@ -320,6 +321,21 @@ void CLogin::DeleteSelected()
     profile->DeleteFiles(true, true, true);
     profile->Reset(true, true, true);
     LayOutList();
+}
+
+void CLogin::ExportAndConfirm()
+{
+    const SExportResult exported = ExportProfiles(*profile, profile->options.GetText(kTextExport));
+    if (!exported.chosen) {
+        return;
+    }
+    std::wstring folder = exported.folder;
+    std::replace(folder.begin(), folder.end(), L'\\', L'/');
+    platform::MessageBox().Show(profile->options.GetText(kTextExported) + L" " +
+                                    std::to_wstring(exported.profiles) + L"\n" + folder,
+                                profile->options.GetText(kTextCaption),
+                                platform::MessageBoxButtons::Ok,
+                                platform::MessageBoxIcon::Information);
 }
 
 void CLogin::ChoosePicture()

@@ -48,6 +48,8 @@ private:
     void StartSelected();
     void DeleteSelected();
     void ChoosePicture();
+    // Exports every profile and says how many went where.
+    void ExportAndConfirm();
 
     CSprite backdrop;
     CSprite windowSprite;

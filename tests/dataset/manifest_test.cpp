@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCitedTexts = 113;  // texts 0..112
+constexpr int kCitedTexts = 114;  // texts 0..113
 
 class DataSet : public InDataFolder {
 protected:

@@ -85,7 +85,10 @@ TEST_F(ProfileExport, CopiesEveryPartOfEveryProfileIntoTheChosenFolder)
     const Files sources = Contents("data/profiles");
     dialog.answers = {Chosen("export/chosen.pro")};
 
-    ExportProfiles(profile);
+    const SExportResult result = ExportProfiles(profile, L"Export");
+    EXPECT_TRUE(result.chosen);
+    EXPECT_EQ(result.profiles, 3) << "anna, bo and cleo: the profiles with a record";
+    EXPECT_TRUE(result.folder.ends_with(L"export\\")) << "the chosen file's folder";
 
     // The chosen name itself is not written: each profile keeps its own name.
     EXPECT_EQ(Contents("export"), kProfileParts);
@@ -95,6 +98,8 @@ TEST_F(ProfileExport, CopiesEveryPartOfEveryProfileIntoTheChosenFolder)
     EXPECT_EQ(asked.kind, CScriptedFileDialog::Kind::Save);
     EXPECT_EQ(asked.request.proposedName, L"export");
     EXPECT_EQ(asked.request.defaultExtension, L"pro");
+    EXPECT_EQ(asked.request.title, L"Export");
+    EXPECT_FALSE(asked.request.startFolder.empty()) << "the user's documents folder";
     const std::vector<platform::SFileFilter> filters = {{L"Profiles (*.pro)", L"*.pro"}};
     EXPECT_TRUE(asked.request.filters == filters);
 }

@@ -116,6 +116,26 @@ TEST_F(ProfileScreens, ANewProfileIsTheOneSelectedBackOnTheLogin)
     EXPECT_EQ(profile->name, L"Aaron");
 }
 
+TEST_F(ProfileScreens, AnExportSaysHowManyProfilesWentWhere)
+{
+    MakeProfile(L"Kim");
+    MakeProfile(L"Bo");
+    fs::create_directories(folder.Root() / "usb");
+    CScriptedFileDialog dialog;
+    dialog.answers = {(folder.Root() / "usb" / "export.pro").wstring()};
+    for (wchar_t& c : dialog.answers[0]) c = c == L'/' ? L'\\' : c;
+    platform::CScopedServices dialogScope(platform::SServices{.fileDialog = &dialog});
+    CLogin& login = Open<CLogin>();
+    ClickOn(login.ExportButton());
+    ASSERT_EQ(services.messageBox.asked.size(), 1u);
+    const auto& notice = services.messageBox.asked[0];
+    EXPECT_EQ(notice.icon, platform::MessageBoxIcon::Information);
+    EXPECT_TRUE(notice.text.starts_with(L"text 113 2\n")) << "two profiles";
+    EXPECT_TRUE(notice.text.ends_with(L"/usb/")) << "and the folder";
+    EXPECT_TRUE(HasFile("Kim.pro"));
+    EXPECT_TRUE(fs::exists(folder.Root() / "usb" / "Kim.pro"));
+}
+
 TEST_F(ProfileScreens, ALongNameIsCutToFitBesideItsPicture)
 {
     const std::wstring name(60, L'W');
