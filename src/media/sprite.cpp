@@ -16,6 +16,7 @@ namespace {
 constexpr size_t kMaxFramePath = 258;
 
 constexpr platform::Argb kTooltipFill = 0xffffffe1;
+constexpr float kBoxPaddingX = 4, kBoxPaddingY = 1;
 
 }  // namespace
 
@@ -653,11 +654,15 @@ void CSprite::DrawTextBox()
     if (target == nullptr) {
         return;
     }
+    // The box stands a little away from its text on every side.
+    const float left = textRect.x - kBoxPaddingX, top = textRect.y - kBoxPaddingY;
+    const float boxWidth = textRect.width + 2 * kBoxPaddingX;
+    const float boxHeight = textRect.height + 2 * kBoxPaddingY;
     if (boxBrush) {
-        target->FillRectangle(*boxBrush, textRect.x, textRect.y, textRect.width, textRect.height);
+        target->FillRectangle(*boxBrush, left, top, boxWidth, boxHeight);
     }
     if (boxPen) {
-        target->DrawRectangle(*boxPen, textRect.x, textRect.y, textRect.width, textRect.height);
+        target->DrawRectangle(*boxPen, left, top, boxWidth, boxHeight);
     }
 }
 

@@ -239,9 +239,12 @@ void CTextField::Draw(platform::CSurface& surface)
     }
     const uint32_t sinceBlink = platform::Clock().Milliseconds() - blinkStart;
     if (focused && (sinceBlink / kBlinkMs) % 2 == 0) {
+        // The caret stands inside the field's sunken edge, whatever the font's line height.
         const float caretX = std::min(CaretX(caret), x + width - kPadding);
-        surface.FillRectangle(platform::CBrush(kTextColour), caretX, textY, 1,
-                              std::max(layout.Height(), height - 2 * kPadding));
+        const float top = std::max(textY, y + 2);
+        const float bottom =
+            std::min(std::max(textY + layout.Height(), y + height - kPadding), y + height - 2);
+        surface.FillRectangle(platform::CBrush(kTextColour), caretX, top, 1, bottom - top);
     }
 }
 

@@ -289,17 +289,31 @@ WParam ButtonBits(uint32_t buttons)
 
 }  // namespace
 
+SFramePoint FramePointAt(const SDL_Rect& frameRect, int windowX, int windowY)
+{
+    SFramePoint point;
+    if (frameRect.w <= 0 || frameRect.h <= 0) {
+        return point;
+    }
+    point.inside = windowX >= frameRect.x && windowX < frameRect.x + frameRect.w &&
+                   windowY >= frameRect.y && windowY < frameRect.y + frameRect.h;
+    // The window pixel of the frame nearest to the position, then the frame pixel it shows.
+    const int nearestX = std::clamp(windowX, frameRect.x, frameRect.x + frameRect.w - 1);
+    const int nearestY = std::clamp(windowY, frameRect.y, frameRect.y + frameRect.h - 1);
+    point.x = static_cast<int>((nearestX - frameRect.x) * int64_t{kFrameWidth} / frameRect.w);
+    point.y = static_cast<int>((nearestY - frameRect.y) * int64_t{kFrameHeight} / frameRect.h);
+    return point;
+}
+
 bool CSdlDisplay::Translate(const SDL_Event& event, SMessage& message)
 {
-    auto place = [&](int windowX, int windowY) {
-        const SDL_Rect frame = FrameRect();
-        const bool inside = windowX >= frame.x && windowX < frame.x + frame.w &&
-                            windowY >= frame.y && windowY < frame.y + frame.h;
-        if (inside) {
+    // A move over the backdrop goes to the frame at its edge; a press or release there stays
+    // the backdrop's, so that a click beside the frame is not a click on its edge.
+    auto place = [&](int windowX, int windowY, bool motion) {
+        const SFramePoint point = FramePointAt(FrameRect(), windowX, windowY);
+        if (point.inside || motion) {
             message.window = &mainWindow;
-            const int x = static_cast<int>((windowX - frame.x) * int64_t{kFrameWidth} / frame.w);
-            const int y = static_cast<int>((windowY - frame.y) * int64_t{kFrameHeight} / frame.h);
-            message.lParam = MakePositionParam(x, y);
+            message.lParam = MakePositionParam(point.x, point.y);
         } else {
             message.window = &backWindow;
             message.lParam = MakePositionParam(windowX, windowY);
@@ -313,7 +327,7 @@ bool CSdlDisplay::Translate(const SDL_Event& event, SMessage& message)
         case SDL_MOUSEMOTION:
             message.message = Message::MouseMove;
             message.wParam = ButtonBits(event.motion.state);
-            place(event.motion.x, event.motion.y);
+            place(event.motion.x, event.motion.y, true);
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -326,7 +340,7 @@ bool CSdlDisplay::Translate(const SDL_Event& event, SMessage& message)
                 return false;
             }
             message.wParam = ButtonBits(SDL_GetMouseState(nullptr, nullptr));
-            place(event.button.x, event.button.y);
+            place(event.button.x, event.button.y, false);
             return true;
         }
         case SDL_KEYDOWN:

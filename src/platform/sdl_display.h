@@ -31,10 +31,21 @@ private:
     bool started = false;
 };
 
+// Where a pointer at a window position is on the 800x600 frame shown at frameRect (window
+// coordinates).
+struct SFramePoint {
+    bool inside = false;  // on the frame itself, not on the backdrop around it
+    // The frame pixel under the pointer; on the backdrop, the nearest pixel of the frame's edge.
+    int x = 0, y = 0;
+};
+SFramePoint FramePointAt(const SDL_Rect& frameRect, int windowX, int windowY);
+
 // The program's one SDL window. It covers the whole display in black and shows the 800x600
 // frame in it: scaled to fit with its aspect kept, or 1:1 and centred when the program runs
 // windowed. The frame is the main window of the program; the black area around it is the
-// backdrop ("back window"), whose mouse events no screen sees.
+// backdrop ("back window"), whose clicks no screen sees. The pointer moving over the backdrop
+// moves along the frame's edge instead, so that what follows the pointer (the reward game's
+// pad) follows it right to the edge.
 //
 // The frame is written straight into the window's own pixels (the windowing system's shared
 // memory image where there is one) and only the rectangles that changed are handed on: no

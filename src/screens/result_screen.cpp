@@ -19,10 +19,17 @@ constexpr unsigned int kTextYourPoints = 98;
 constexpr unsigned int kTextBalls = 99;
 constexpr unsigned int kTextPreviousDay = 100;
 constexpr unsigned int kTextNextDay = 101;
+constexpr unsigned int kTextComparisonLater = 107;
 constexpr int kLastStoredDay = training::kDays - 1;
 constexpr int kPointsPerBall = 120;
 constexpr float kIconSize = 75;
 constexpr float kTitleSize = 18;
+// The panel of the changes on the background spans x 381 to 589, its heading band ending at
+// y 87: the first day's note is centred on the panel and kept a margin inside its sides.
+constexpr float kImprovementPanelCentreX = 485;
+constexpr float kImprovementPanelMiddleY = 220;
+constexpr float kNoteWidth = 176;
+constexpr float kNoteLineGap = 6;
 
 // A text-only sprite whose text is centred in its box.
 void MakeLabel(CSprite& label, platform::CSurface* surface, float x, float y, float width,
@@ -73,8 +80,8 @@ int CResultScreen::Init(platform::CSurface* backSurface, platform::CSurface* win
           std::tuple{&nextDayButton, L"gfx\\interface\\fwdir.png", 485.0f, kTextNextDay}}) {
         button->AddFrame(picture, backGraphics, true, 0);
         button->SetPosition(centreX - button->width / 2, 20);
-        button->SetFont(12, platform::FontStyleRegular);
-        button->SetText(options.GetText(text));
+        // The tooltips look as on every other screen.
+        button->SetTooltip(options.GetText(text), 12);
         button->SetTextPosition(button->x, button->y + button->height + 10);
     }
 
@@ -102,6 +109,7 @@ int CResultScreen::Init(platform::CSurface* backSurface, platform::CSurface* win
         title->SetFont(kTitleSize, platform::FontStyleRegular);
         MakeLabel(*title, backGraphics, x, 55, 190, 30, options.GetText(text));
     }
+    LayOutFirstDayNote(options.GetText(kTextComparisonLater));
     MakeLabel(pointsValue, backGraphics, 150, 470, 70, 55, std::to_wstring(profile->rewardPoints));
 
     lastDay = std::clamp(profile->MaxGameDays() - 1, 0, kLastStoredDay);
@@ -137,6 +145,65 @@ void CResultScreen::LabelDay()
 {
     dayLabel.SetText(profile->options.GetText(kTextDay) + L" " + std::to_wstring(shownDay + 1));
     dayLabel.SetTextPosition(360 - dayLabel.textRect.width / 2, 15);
+}
+
+void CResultScreen::WrapFirstDayNote(std::wstring_view text, float width)
+{
+    // The words fill a line as far as the width allows; a word wider than that has a line of
+    // its own.
+    firstDayNote.clear();
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(L' ', start), text.size());
+        const std::wstring word(text.substr(start, end - start));
+        start = end + 1;
+        if (word.empty()) continue;
+        if (!firstDayNote.empty()) {
+            CSprite& line = firstDayNote.back();
+            const std::wstring before = line.GetText();
+            line.SetText(before + L" " + word);
+            if (line.textRect.width <= width) continue;
+            line.SetText(before);
+        }
+        CSprite& line = firstDayNote.emplace_back();
+        line.SetTarget(backGraphics);
+        line.SetFont(kTitleSize, platform::FontStyleRegular);
+        line.SetTextColour(platform::kOpaqueBlack);
+        line.SetText(word);
+    }
+}
+
+void CResultScreen::LayOutFirstDayNote(std::wstring_view text)
+{
+    // The narrowest width that needs no more lines than the panel's width, so that the lines
+    // come out of about the same length instead of full lines and a word or two left over.
+    // A narrower width never needs fewer lines.
+    WrapFirstDayNote(text, kNoteWidth);
+    const size_t lines = firstDayNote.size();
+    int narrow = 0, wide = static_cast<int>(kNoteWidth);  // too narrow, wide enough
+    while (wide - narrow > 1) {
+        const int middle = (narrow + wide) / 2;
+        WrapFirstDayNote(text, static_cast<float>(middle));
+        (firstDayNote.size() > lines ? narrow : wide) = middle;
+    }
+    WrapFirstDayNote(text, static_cast<float>(wide));
+    // Each line centred in the panel, the lines together about the middle of the panel
+    // under its heading band.
+    float height = 0;
+    for (const CSprite& line : firstDayNote) height += line.textRect.height + kNoteLineGap;
+    float y = kImprovementPanelMiddleY - (height - kNoteLineGap) / 2;
+    for (CSprite& line : firstDayNote) {
+        line.SetTextPosition(kImprovementPanelCentreX - line.textRect.width / 2, y);
+        y += line.textRect.height + kNoteLineGap;
+    }
+}
+
+std::vector<const CSprite*> CResultScreen::FirstDayNote() const
+{
+    std::vector<const CSprite*> shown;
+    if (!ShowsImprovement()) {
+        for (const CSprite& line : firstDayNote) shown.push_back(&line);
+    }
+    return shown;
 }
 
 int CResultScreen::CorrectOn(int day, int gid) const
@@ -207,9 +274,11 @@ int CResultScreen::Draw()
     }
     correctTitle.DrawText();
     DrawRanking(correctRanking, correctValues, 190, 280);
-    if (shownDay > 0) {
+    if (ShowsImprovement()) {
         improvementTitle.DrawText();
         DrawRanking(improvementRanking, improvementValues, 420, 510);
+    } else {
+        for (CSprite& line : firstDayNote) line.DrawText();
     }
     for (int k = 0; k < ballsGranted; ++k) {
         ballIcon.DrawAt(466 + 24.0f * static_cast<float>(k), 526 + 2.0f * static_cast<float>(k));

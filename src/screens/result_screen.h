@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,7 +13,8 @@
 // The result screen sums up one training day: the games ranked by their correct trials and by
 // the change against the day before, the best of each marked with a star, the reward points
 // and the balls they are worth, and the start of the reward game once the day's games are
-// done. It changes nothing in the profile.
+// done. The first day has no day before: its panel of changes tells instead that they follow
+// from the next training day on. It changes nothing in the profile.
 class CResultScreen final : public CGameBase {
 public:
     using Ranking = std::vector<std::pair<int, int>>;  // (game id, value), best first
@@ -43,6 +46,11 @@ public:
     const CSprite& ResultStopButton() const { return stopButton; }
     std::wstring DayLabel() const { return dayLabel.GetText(); }
     std::wstring BallsLine() const { return ballsLine.GetText(); }
+    // The changes against the day before are shown from the second day on; on the first day
+    // the note about them stands in their panel.
+    bool ShowsImprovement() const { return shownDay > 0; }
+    // The note's lines as drawn on the shown day: none from the second day on.
+    std::vector<const CSprite*> FirstDayNote() const;
 
 private:
     // The best three games of each ranking are shown.
@@ -53,6 +61,8 @@ private:
     int CorrectOn(int day, int gid) const;
     void LabelDay();
     void DrawRanking(const Ranking& ranking, RankValues& values, float iconX, float valueX);
+    void WrapFirstDayNote(std::wstring_view text, float width);
+    void LayOutFirstDayNote(std::wstring_view text);
 
     CSprite rewardStartButton;
     CSprite prevDayButton;
@@ -69,6 +79,7 @@ private:
     CSprite dayLabel;
     CSprite pointsLine;
     CSprite ballsLine;
+    std::vector<CSprite> firstDayNote;  // one label per line
     int shownDay = 0;
     int lastDay = 0;
     int ballsGranted = 0;

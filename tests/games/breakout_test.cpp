@@ -211,6 +211,7 @@ TEST_P(BreakOutPad, FollowsThePointerInsideTheWindowWithTheBallOnIt)
 INSTANTIATE_TEST_SUITE_P(Pointer, BreakOutPad,
                          testing::Values(SPointerCase{400, 350}, SPointerCase{600, 550},
                                          SPointerCase{20, 1}, SPointerCase{790, 699},
+                                         SPointerCase{0, 1}, SPointerCase{799, 699},
                                          SPointerCase{-5, 350}, SPointerCase{805, 350}));
 
 TEST_F(BreakOut, AClickLaunchesTheBallAndTheMusicButtonOnlyTogglesTheMusic)

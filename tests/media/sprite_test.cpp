@@ -405,7 +405,9 @@ TEST_F(SpriteTest, TooltipDrawsItsBoxUnderTheText)
     // Inside the box near its top-left corner there is no glyph: pale yellow fill.
     EXPECT_EQ(Pixel(static_cast<int>(box.x) + 2, static_cast<int>(box.y + box.height) - 2),
               0xffffffe1u);
-    EXPECT_EQ(Pixel(static_cast<int>(box.x) - 2, static_cast<int>(box.y) + 2), kBlack);
+    // The box reaches 4 pixels past the text on the left (its padding), and no further.
+    EXPECT_EQ(Pixel(static_cast<int>(box.x) - 2, static_cast<int>(box.y) + 2), 0xffffffe1u);
+    EXPECT_EQ(Pixel(static_cast<int>(box.x) - 7, static_cast<int>(box.y) + 2), kBlack);
 }
 
 TEST_F(SpriteTest, AddFrameFailuresKeepThePreviousFrames)

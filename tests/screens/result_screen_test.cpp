@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "fakes/program_folder.h"
 #include "platform/key_map.h"
 #include "screens/menu_files.h"
@@ -34,8 +37,29 @@ protected:
         folder.Write("sfx/click.wav", "");  // the screen's click
         WritePicture(L"gfx\\results\\star.png", 40, 40, 0xffffd23f);
         WritePicture(L"gfx\\breakout\\ball00.png", 20, 20, 0xffe94b3c);
+        WritePicture(L"gfx\\results\\background.jpg", 800, 600, kPanel);
         profile->CheckNewDay();
     }
+    // Whether any pixel of the frame's rectangle is near black, as the writing on the panels.
+    bool Written(float left, float top, float width, float height)
+    {
+        for (int y = static_cast<int>(top); y < static_cast<int>(top + height); ++y) {
+            for (int x = static_cast<int>(left); x < static_cast<int>(left + width); ++x) {
+                platform::Argb argb = 0;
+                windowPicture.GetPixel(x, y, argb);
+                if ((argb & 0xff) < 0x50 && (argb >> 8 & 0xff) < 0x50 && (argb >> 16 & 0xff) < 0x50)
+                    return true;
+            }
+        }
+        return false;
+    }
+    uint32_t Pixel(int x, int y)
+    {
+        platform::Argb argb = 0;
+        windowPicture.GetPixel(x, y, argb);
+        return argb;
+    }
+    static constexpr uint32_t kPanel = 0xfffff3d6;
     // n correct trials of game gid on day index day (forward and backward mixed).
     void Correct(int day, int gid, int n)
     {
@@ -93,6 +117,85 @@ TEST_F(ResultScreen, TheDayButtonsStayWithinTheDaysPlayed)
     EXPECT_EQ(screen.ShownDay(), 0);
     screen.Draw();
 }
+
+struct SDayCase {
+    const char* why;
+    int daysPlayed;
+    bool backOneDay;  // the previous-day sign pressed once
+    bool improvement;
+};
+
+void PrintTo(const SDayCase& c, std::ostream* os)
+{
+    *os << c.why;
+}
+
+class ResultFirstDay : public ResultScreen, public testing::WithParamInterface<SDayCase> {};
+
+TEST_P(ResultFirstDay, HasTheNoteInThePanelOfChangesTheOtherDaysTheirHeadingAndRanking)
+{
+    const SDayCase& c = GetParam();
+    PlayedDays(c.daysPlayed);
+    Correct(c.daysPlayed - 1, 4, 6);
+    CResultScreen& screen = Start<CResultScreen>();
+    if (c.backOneDay) player->ClickCentre(screen.PrevDayButton());
+    screen.Draw();
+    EXPECT_EQ(screen.ShowsImprovement(), c.improvement);
+    const std::vector<const CSprite*> note = screen.FirstDayNote();
+    if (c.improvement) {
+        EXPECT_TRUE(note.empty());
+    } else {
+        ASSERT_EQ(note.size(), 1u) << "a short text on one line";
+        EXPECT_EQ(note[0]->GetText(), L"text 107");
+        const platform::SRectF& r = note[0]->textRect;
+        EXPECT_TRUE(Written(r.x, r.y, r.width, r.height)) << "and drawn";
+    }
+    EXPECT_EQ(Written(390, 55, 190, 30), c.improvement) << "the heading of the changes";
+    const int best = screen.ImprovementRanking()[0].first;
+    const uint32_t icon = 0xff000000u + static_cast<uint32_t>(best * 16 + 'a');
+    EXPECT_EQ(Pixel(457, 147) == icon, c.improvement) << "the first game of the changes";
+    EXPECT_TRUE(Written(155, 55, 190, 30)) << "the heading of the correct answers, every day";
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, ResultFirstDay,
+                         testing::Values(SDayCase{"the first day", 1, false, false},
+                                         SDayCase{"the second day", 2, false, true},
+                                         SDayCase{"the first day seen from the second", 2, true,
+                                                  false}));
+
+// The note in each language of the data set stays inside the panel of changes (x 381 to 589,
+// under its heading band, above y 364), every line centred in it.
+class ResultFirstDayNote : public ResultScreen, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ResultFirstDayNote, IsWrappedToThePanelAndCentred)
+{
+    std::ifstream texts(std::string(TAVLORA_TEST_DATA_DIR) + "/data/lang/" + GetParam() + ".txt",
+                        std::ios::binary);
+    ASSERT_TRUE(texts.is_open());
+    folder.Write("data/lang/english.txt", std::string(std::istreambuf_iterator<char>(texts),
+                                                      std::istreambuf_iterator<char>()));
+    profile->options.LoadTexts();
+    PlayedDays(1);
+    CResultScreen& screen = Start<CResultScreen>();
+    const std::vector<const CSprite*> note = screen.FirstDayNote();
+    ASSERT_GE(note.size(), 2u) << "a sentence longer than the panel is wide";
+    std::wstring joined;
+    float below = 90;  // the heading band ends above
+    for (const CSprite* line : note) {
+        const platform::SRectF& r = line->textRect;
+        SCOPED_TRACE(line->GetText());
+        EXPECT_GE(r.x, 390);
+        EXPECT_LE(r.x + r.width, 580);
+        EXPECT_NEAR(r.x + r.width / 2, 485, 1) << "centred";
+        EXPECT_GE(r.y, below) << "under the line before";
+        below = r.y + r.height;
+        joined += (joined.empty() ? L"" : L" ") + line->GetText();
+    }
+    EXPECT_LE(below, 364);
+    EXPECT_EQ(joined, profile->options.GetText(107)) << "every word, in order";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultFirstDayNote, testing::Values("english", "swedish"));
 
 struct SOfferCase {
     const char* why;
