@@ -21,6 +21,7 @@ constexpr unsigned int kTextNameCharacters = 109;
 constexpr unsigned int kTextTypeAName = 110;
 constexpr unsigned int kTextNameNotUsable = 112;
 constexpr float kRefusalWidth = 370;
+constexpr float kCaptionWidth = 130;  // a field's width and a little more
 
 // The reason a name that is no file name is refused: the characters a name cannot hold, or
 // (a device name, blanks only, invisible characters, too long) that it cannot be used.
@@ -92,7 +93,7 @@ int CNewProfile::Init(platform::CSurface* backSurface, platform::CSurface* windo
         caption->SetTarget(backGraphics);
         caption->SetFont(20, platform::FontStyleRegular);
         caption->SetTextColour(platform::kOpaqueBlack);
-        caption->SetText(options.GetText(text));
+        caption->SetTextFitted(options.GetText(text), kCaptionWidth);
         // The caption stands just above its field, which would hide its lower part.
         caption->SetTextPosition(x, by + 40 - caption->textRect.height);
     }
