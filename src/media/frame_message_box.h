@@ -48,6 +48,8 @@ public:
     platform::MessageBoxAnswer Show(const std::wstring& text, const std::wstring& caption,
                                     platform::MessageBoxButtons buttons,
                                     platform::MessageBoxIcon icon) override;
+    // The caption as the last box showed it: cut with an ellipsis where it was too wide.
+    const std::wstring& ShownCaption() const { return title; }
 
     // The layout in frame pixels, for tests that click the buttons.
     static constexpr int kPanelWidth = 480;
@@ -79,6 +81,7 @@ private:
     int ButtonAt(const platform::SMessage& input) const;
     // Lays the message out at the largest size at which it fits the sheet.
     void FitMessage();
+    void FitCaption(const std::wstring& caption);
     void Compose();
     void DrawButton(size_t index);
 

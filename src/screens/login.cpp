@@ -22,6 +22,7 @@ constexpr unsigned int kTextExport = 60;
 constexpr unsigned int kTextDeleteQuestion = 80;
 constexpr unsigned int kTextChoosePicture = kTextFirstAction + 3;
 constexpr unsigned int kTextExported = 113;
+constexpr unsigned int kTextBuiltInKept = 114;
 constexpr float kEntryHitWidth = 244;
 constexpr float kEntryHitHeight = 50;
 constexpr float kOffScreenX = 900;
@@ -298,6 +299,7 @@ void CLogin::DeleteSelected()
 {
     const std::wstring name = profile->name;
     if (profile->IsBuiltInName(name)) {
+        ExplainBuiltIn();
         return;
     }
     const std::wstring question =
@@ -323,6 +325,13 @@ void CLogin::DeleteSelected()
     LayOutList();
 }
 
+void CLogin::ExplainBuiltIn()
+{
+    platform::MessageBox().Show(
+        profile->options.GetText(kTextBuiltInKept), profile->options.GetText(kTextCaption),
+        platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Information);
+}
+
 void CLogin::ExportAndConfirm()
 {
     const SExportResult exported = ExportProfiles(*profile, profile->options.GetText(kTextExport));
@@ -341,7 +350,11 @@ void CLogin::ExportAndConfirm()
 void CLogin::ChoosePicture()
 {
     const std::wstring name = profile->name;
-    if (entries.empty() || profile->IsBuiltInName(name)) {
+    if (entries.empty()) {
+        return;
+    }
+    if (profile->IsBuiltInName(name)) {
+        ExplainBuiltIn();
         return;
     }
     CSprite* entry = nullptr;

@@ -48,6 +48,8 @@ private:
     void StartSelected();
     void DeleteSelected();
     void ChoosePicture();
+    // Says why the built-in profiles are neither deleted nor given a picture.
+    void ExplainBuiltIn();
     // Exports every profile and says how many went where.
     void ExportAndConfirm();
 

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCitedTexts = 114;  // texts 0..113
+constexpr int kCitedTexts = 115;  // texts 0..114
 
 class DataSet : public InDataFolder {
 protected:

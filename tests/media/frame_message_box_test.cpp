@@ -270,6 +270,24 @@ TEST_F(FrameMessageBox, NoticesAnswerOkToEveryWayOfClosingThem)
     EXPECT_FALSE(queue.ranOut);
 }
 
+TEST_F(FrameMessageBox, ACaptionTooWideForItsLineIsCut)
+{
+    for (const auto& [caption, cut] :
+         {std::pair{std::wstring(L"Tavlora"), false},
+          std::pair{std::wstring(L"Do you really want to delete the profile Kimberley-Josephine?"),
+                    true}}) {
+        Press(vk::Return);
+        box.Show(L"Sure?", caption, MessageBoxButtons::YesNo, platform::MessageBoxIcon::Question);
+        if (cut) {
+            EXPECT_TRUE(box.ShownCaption().ends_with(L"\u2026"));
+            EXPECT_TRUE(
+                caption.starts_with(box.ShownCaption().substr(0, box.ShownCaption().size() - 1)));
+        } else {
+            EXPECT_EQ(box.ShownCaption(), caption);
+        }
+    }
+}
+
 TEST_F(FrameMessageBox, ClosingTheWindowAnswersNoAndLeavesTheQuitForTheMainLoop)
 {
     Press(vk::Tab);  // yes has the focus, but nobody pressed it

@@ -190,7 +190,12 @@ TEST_F(ProfileScreens, TheBuiltInProfilesCannotBeDeletedOrRepictured)
         ClickOn(login.ActionButton(2));
         ClickOn(login.ActionButton(3));
     }
-    EXPECT_TRUE(services.messageBox.asked.empty());
+    // No question and no dialog: each press is answered with why, and nothing changes.
+    ASSERT_EQ(services.messageBox.asked.size(), 4u);
+    for (const auto& notice : services.messageBox.asked) {
+        EXPECT_EQ(notice.text, L"text 114");
+        EXPECT_EQ(notice.buttons, platform::MessageBoxButtons::Ok);
+    }
     EXPECT_TRUE(dialog.asked.empty());
     EXPECT_TRUE(HasFile("Guide.pro"));
     EXPECT_TRUE(HasFile("Guest.pro"));
