@@ -304,9 +304,11 @@ void CLogin::DeleteSelected()
     }
     const std::wstring question =
         profile->options.GetText(kTextDeleteQuestion) + L" " + name + L"?";
-    if (platform::MessageBox().Show(question, question, platform::MessageBoxButtons::YesNo,
-                                    platform::MessageBoxIcon::Question) !=
-        platform::MessageBoxAnswer::Yes) {
+    // The question is shown once, in the box's sheet, under the program's name: drawn in the
+    // frame, a caption has room for a few words only.
+    if (platform::MessageBox().Show(
+            question, profile->options.GetText(kTextCaption), platform::MessageBoxButtons::YesNo,
+            platform::MessageBoxIcon::Question) != platform::MessageBoxAnswer::Yes) {
         return;
     }
     profile->Load(true, true, true);

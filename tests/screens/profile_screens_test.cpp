@@ -158,7 +158,7 @@ TEST_F(ProfileScreens, DeletingTheOnlyEntryOfTheLastPageGoesBackAPage)
     ClickOn(login.ActionButton(2));
     ASSERT_EQ(services.messageBox.asked.size(), 1u);
     EXPECT_EQ(services.messageBox.asked[0].text, L"text 80 f?");
-    EXPECT_EQ(services.messageBox.asked[0].caption, L"text 80 f?");
+    EXPECT_EQ(services.messageBox.asked[0].caption, L"Tavlora") << "shown once, in the sheet";
     EXPECT_FALSE(HasFile("f.pro"));
     EXPECT_FALSE(HasFile("f.opt"));
     EXPECT_FALSE(HasFile("f.sta"));
