@@ -26,8 +26,9 @@ constexpr unsigned int kTextBuiltInKept = 114;
 constexpr float kEntryHitWidth = 244;
 constexpr float kEntryHitHeight = 50;
 constexpr float kOffScreenX = 900;
-// From the name's left edge (5 pixels right of a 50-pixel picture) to the action buttons.
-constexpr float kNameWidth = 309 - 35 - 50 - 5 - 12;
+// From the name's left edge (5 pixels right of a 50-pixel picture) to the right edge of the
+// list's sheet, which stands 16 pixels before the action buttons, less a margin.
+constexpr float kNameWidth = 309 - 35 - 50 - 5 - 24;
 // The screen id that ends the main loop.
 constexpr int kEndProgram = SCREEN_STAY + 1;
 

@@ -143,8 +143,8 @@ TEST_F(ProfileScreens, ALongNameIsCutToFitBesideItsPicture)
     CLogin& login = Open<CLogin>();
     const CSprite& entry = login.Entry(0);
     EXPECT_TRUE(entry.GetText().ends_with(L"\u2026"));
-    EXPECT_LE(entry.textRect.x + entry.textRect.width, login.ActionButton(0).x - 5)
-        << "the name stops before the buttons";
+    EXPECT_LE(entry.textRect.x + entry.textRect.width, login.ActionButton(0).x - 16)
+        << "the name stops inside the list's sheet";
     EXPECT_EQ(profile->name, name) << "the profile keeps its whole name";
 }
 
