@@ -9,6 +9,8 @@
 #include "screens/menu.h"
 #include "screens/new_profile.h"
 #include "screens/result_screen.h"
+#include "screens/select_game.h"
+#include "screens/settings.h"
 #include "shell/globals.h"
 
 namespace {
@@ -37,10 +39,10 @@ constexpr std::array<CScreenRegistry::SEntry, 19> kScreens = {{
     {SCREEN_NEWPROFILE, "CNewProfile", Make<CNewProfile>},
     {SCREEN_ENTERPASSWORD, "CEnterPassword", Make<CEnterPassword>},
     {SCREEN_NUMBERTEST, "CNumberTest", nullptr},
-    {SCREEN_SETTINGS, "CMainSettingsMenu", nullptr},
+    {SCREEN_SETTINGS, "CMainSettingsMenu", Make<CMainSettingsMenu>},
     {SCREEN_STATS, "CStatScreen", nullptr},
     {SCREEN_RESULTS, "CResultScreen", Make<CResultScreen>},
-    {SCREEN_SELECTGAME, "CSelectGame", nullptr},
+    {SCREEN_SELECTGAME, "CSelectGame", Make<CSelectGame>},
 }};
 
 }  // namespace

@@ -16,6 +16,9 @@
 #include "screens/menu_files.h"
 #include "screens/new_profile.h"
 #include "screens/result_screen.h"
+#include "screens/select_game.h"
+#include "screens/settings.h"
+#include "screens/settings_files.h"
 #include "screens/splash.h"
 
 namespace {
@@ -32,6 +35,7 @@ protected:
         WriteMenuFiles(folder);
         WriteLoginPictures(folder);
         WriteBreakoutFiles(folder);
+        WriteSettingsFiles(folder);
         // Every screen's frame starts with an opaque background, as in the data set.
         for (const wchar_t* background :
              {L"gfx\\menu\\background.jpg", L"gfx\\results\\background.jpg",
@@ -93,6 +97,8 @@ TEST_F(DrawState, DrawingChangesNothingOnAnyScreen)
         {"new profile", [this]() -> CGameBase& { return Start<CNewProfile>(); }},
         {"password", [this]() -> CGameBase& { return Start<CEnterPassword>(); }},
         {"splash", [this]() -> CGameBase& { return Start<CSplash>(); }},
+        {"settings", [this]() -> CGameBase& { return Start<CMainSettingsMenu>(); }},
+        {"game selection", [this]() -> CGameBase& { return Start<CSelectGame>(); }},
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.name);
