@@ -4,6 +4,7 @@
 
 #include "games/breakout.h"
 #include "games/house.h"
+#include "games/number_test.h"
 #include "screens/enter_password.h"
 #include "screens/login.h"
 #include "screens/menu.h"
@@ -38,7 +39,7 @@ constexpr std::array<CScreenRegistry::SEntry, 19> kScreens = {{
     {SCREEN_LOGIN, "CLogin", Make<CLogin>},
     {SCREEN_NEWPROFILE, "CNewProfile", Make<CNewProfile>},
     {SCREEN_ENTERPASSWORD, "CEnterPassword", Make<CEnterPassword>},
-    {SCREEN_NUMBERTEST, "CNumberTest", nullptr},
+    {SCREEN_NUMBERTEST, "CNumberTest", Make<CNumberTest>},
     {SCREEN_SETTINGS, "CMainSettingsMenu", Make<CMainSettingsMenu>},
     {SCREEN_STATS, "CStatScreen", nullptr},
     {SCREEN_RESULTS, "CResultScreen", Make<CResultScreen>},

@@ -9,6 +9,7 @@
 #include "games/breakout_files.h"
 #include "games/house.h"
 #include "games/house_files.h"
+#include "games/number_test.h"
 #include "screens/enter_password.h"
 #include "screens/login.h"
 #include "screens/login_pictures.h"
@@ -99,6 +100,7 @@ TEST_F(DrawState, DrawingChangesNothingOnAnyScreen)
         {"splash", [this]() -> CGameBase& { return Start<CSplash>(); }},
         {"settings", [this]() -> CGameBase& { return Start<CMainSettingsMenu>(); }},
         {"game selection", [this]() -> CGameBase& { return Start<CSelectGame>(); }},
+        {"number test", [this]() -> CGameBase& { return Start<CNumberTest>(); }},
     };
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.name);

@@ -32,9 +32,9 @@ pid=$!
 wait_for_window "$pid" || { echo "FAIL: no window" >&2; exit 1; }
 sleep 1.5
 click_frame $((wx + 309 + 27)) $((wy + 20 + 27))   # start the selected (first) profile
-sleep 0.5
+sleep 1.5
 x xdotool key F1
-sleep 1
+sleep 1.5
 screenshot "$artifacts/settings.png"
 # The score stone's button (the eleventh: second row, first place), before and after.
 before=$(pixel "$artifacts/settings.png" $((ox + 10 + 30)) $((oy + 90 + 30)))
@@ -47,7 +47,7 @@ after=$(pixel "$artifacts/score-off.png" $((ox + 10 + 30)) $((oy + 90 + 30)))
     fail "the score stone's button looks as before ($after)"
 
 click_frame $((10 + 80 + 30)) $((90 + 30))        # the game selection
-sleep 0.5
+sleep 1
 screenshot "$artifacts/select.png"
 china=$(pixel "$artifacts/select.png" $((ox + 150 + 68)) $((oy + 80 + 66)))
 click_frame $((150 + 68)) $((80 + 66))            # China off, asked first
@@ -59,9 +59,9 @@ off=$(pixel "$artifacts/select-off.png" $((ox + 150 + 68)) $((oy + 80 + 66)))
 [ "$off" != "$china" ] && echo "ok: China shows switched off ($china -> $off)" ||
     fail "China looks as before ($off)"
 x xdotool key Escape    # back to the settings
-sleep 0.5
-x xdotool key Escape    # and to the day menu: the options are written
 sleep 1
+x xdotool key Escape    # and to the day menu: the options are written
+sleep 1.5
 opt="$HOME/Documents/Tavlora/Guest.opt"
 [ "$(sed -n 8p "$opt" | tr -d '\r\357\273\277')" = 0 ] && echo "ok: the score stone is off in $opt" ||
     fail "showScore in $opt: $(sed -n 8p "$opt")"
