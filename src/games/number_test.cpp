@@ -17,7 +17,6 @@ constexpr unsigned int kLitMs = 800;
 constexpr uint32_t kNextDigitMs = 1500;
 constexpr uint32_t kFeedbackMs = 2000;
 constexpr uint32_t kResultMs = 6000;
-constexpr uint32_t kAnswerTimeMs = 40000;
 constexpr unsigned int kTextResult = 87;
 constexpr platform::Argb kLeavingColour = 0xff004184;
 constexpr platform::Argb kResultColour = 0xffffffff;
@@ -186,13 +185,8 @@ void CNumberTest::PresentDigits()
                               : static_cast<uint32_t>(std::max(numberVoices.Length(digit), 0)));
         return;
     }
-    if (backward) std::reverse(sequence.begin(), sequence.end());
     for (CSprite& key : keys) key.visible = 1;
-    answerDeadline = now + kAnswerTimeMs;
-    deadline = now + static_cast<uint32_t>(std::max(yourTurn.Length(0), 0));
-    yourTurn.Play(0);
-    itemIndex = 0;
-    trialState = Answering;
+    OpenAnswerPhase();
     platform::Cursor().Show(true);
 }
 

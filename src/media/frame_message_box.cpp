@@ -75,30 +75,6 @@ void CFrameMessageBox::LoadPictures()
         platform::CPicture::Load(L"gfx\\msgbox\\error.png");
 }
 
-void CFrameMessageBox::FitCaption(const std::wstring& caption)
-{
-    // One line: a caption wider than its place is cut and ends with an ellipsis (a question
-    // that is its own caption, as the login's delete question, is shown whole in the sheet).
-    title = caption;
-    captionLayout.Set(title, captionFont, 0);
-    if (captionLayout.Width() <= kCaptionWidth) {
-        return;
-    }
-    size_t low = 0, high = caption.size();
-    while (low < high) {
-        const size_t middle = (low + high + 1) / 2;
-        captionLayout.Set(caption.substr(0, middle) + L"\u2026", captionFont, 0);
-        if (captionLayout.Width() <= kCaptionWidth) {
-            low = middle;
-        } else {
-            high = middle - 1;
-        }
-    }
-    std::wstring shortened = caption.substr(0, low);
-    while (!shortened.empty() && shortened.back() == L' ') shortened.pop_back();
-    title = shortened + L"\u2026";
-}
-
 MessageBoxAnswer CFrameMessageBox::Show(const std::wstring& text, const std::wstring& caption,
                                         platform::MessageBoxButtons kind, MessageBoxIcon icon)
 {
@@ -114,7 +90,8 @@ MessageBoxAnswer CFrameMessageBox::Show(const std::wstring& text, const std::wst
     open = true;
     message = text;
     FitMessage();
-    FitCaption(caption);
+    // One line: a caption wider than its place is cut and ends with an ellipsis.
+    title = platform::FittedText(caption, captionFont, kCaptionWidth);
     shownIcon = icon;
     fallback = defaultAnswer;
     buttons.clear();

@@ -81,7 +81,6 @@ private:
     int ButtonAt(const platform::SMessage& input) const;
     // Lays the message out at the largest size at which it fits the sheet.
     void FitMessage();
-    void FitCaption(const std::wstring& caption);
     void Compose();
     void DrawButton(size_t index);
 

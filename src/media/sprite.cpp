@@ -473,28 +473,9 @@ void CSprite::SetText(std::wstring_view s)
 void CSprite::SetTextFitted(std::wstring_view s, float maxWidth)
 {
     SetText(s);
-    if (target == nullptr || textRect.width <= maxWidth) {
-        return;
+    if (target != nullptr && textRect.width > maxWidth) {
+        SetText(platform::FittedText(s, *font, maxWidth));
     }
-    // The longest beginning that fits with the ellipsis; a surrogate pair is never split.
-    size_t fits = 0;
-    size_t low = 0, high = s.size();
-    while (low < high) {
-        const size_t middle = (low + high + 1) / 2;
-        SetText(std::wstring(s.substr(0, middle)) + L"\u2026");
-        if (textRect.width <= maxWidth) {
-            fits = middle;
-            low = middle;
-        } else {
-            high = middle - 1;
-        }
-    }
-    if (fits > 0 && s[fits - 1] >= 0xD800 && s[fits - 1] <= 0xDBFF) {
-        fits -= 1;
-    }
-    std::wstring shortened(s.substr(0, fits));
-    while (!shortened.empty() && shortened.back() == L' ') shortened.pop_back();
-    SetText(shortened + L"\u2026");
 }
 
 void CSprite::SetTextNumber(int i)

@@ -19,22 +19,6 @@ constexpr wchar_t kCr = 0x0D;
 constexpr wchar_t kLf = 0x0A;
 constexpr wchar_t kReplacement = 0xFFFD;
 
-bool IsHighSurrogate(wchar_t c)
-{
-    return c >= 0xD800 && c <= 0xDBFF;
-}
-
-bool IsLowSurrogate(wchar_t c)
-{
-    return c >= 0xDC00 && c <= 0xDFFF;
-}
-
-wchar_t JoinSurrogates(wchar_t high, wchar_t low)
-{
-    return static_cast<wchar_t>(0x10000 + ((static_cast<unsigned>(high) - 0xD800) << 10) +
-                                (static_cast<unsigned>(low) - 0xDC00));
-}
-
 std::string Describe(int errorCode)
 {
     return std::string("text file read or write failed: ") + std::strerror(errorCode);
@@ -405,8 +389,9 @@ void CTextFileWrite::Write(std::wstring_view text)
         return;
     }
     for (size_t i = 0; i < text.size(); ++i) {
-        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            WriteUnit(JoinSurrogates(text[i], text[i + 1]));
+        if (platform::IsHighSurrogate(text[i]) && i + 1 < text.size() &&
+            platform::IsLowSurrogate(text[i + 1])) {
+            WriteUnit(static_cast<wchar_t>(platform::JoinSurrogates(text[i], text[i + 1])));
             ++i;
         } else {
             WriteUnit(text[i]);

@@ -373,6 +373,10 @@ public:
     CPictureCodecs& operator=(const CPictureCodecs&) = delete;
 };
 
+// The text as it fits maxWidth pixels on one line in the font: whole when it fits, else its
+// longest beginning (trailing blanks dropped, a surrogate pair never split) and an ellipsis.
+std::wstring FittedText(std::wstring_view text, const CFont& font, float maxWidth);
+
 // The largest square in the middle of the picture, as a picture of its own (a face stays a
 // face when the square is scaled).
 std::unique_ptr<CPicture> CentredSquare(const CPicture& picture);

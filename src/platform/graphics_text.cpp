@@ -452,4 +452,29 @@ void CSurface::DrawLayout(const CTextLayout& layout, const SRectF& rectangle, co
     });
 }
 
+std::wstring FittedText(std::wstring_view text, const CFont& font, float maxWidth)
+{
+    CTextLayout measure;
+    measure.Set(text, font, 0);
+    if (measure.Width() <= maxWidth) {
+        return std::wstring(text);
+    }
+    size_t low = 0, high = text.size();
+    while (low < high) {
+        const size_t middle = (low + high + 1) / 2;
+        measure.Set(std::wstring(text.substr(0, middle)) + L"\u2026", font, 0);
+        if (measure.Width() <= maxWidth) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    if (low > 0 && IsHighSurrogate(text[low - 1])) {
+        low -= 1;
+    }
+    std::wstring shortened(text.substr(0, low));
+    while (!shortened.empty() && shortened.back() == L' ') shortened.pop_back();
+    return shortened + L"\u2026";
+}
+
 }  // namespace platform

@@ -10,15 +10,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsHighSurrogate(char32_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-bool IsLowSurrogate(char32_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
 void AppendUtf8(std::string& out, char32_t code)
 {
     if (code < 0x80) {
@@ -122,7 +113,7 @@ std::string ToUtf8(std::wstring_view text)
         if (IsHighSurrogate(unit) && i + 1 < text.size() &&
             IsLowSurrogate(static_cast<char32_t>(text[i + 1]))) {
             const char32_t low = static_cast<char32_t>(text[i + 1]);
-            AppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+            AppendUtf8(out, JoinSurrogates(unit, low));
             ++i;
         } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit) || unit > 0x10FFFF) {
             // A wide string should hold nothing above U+FFFF, but a stray value must not
@@ -199,8 +190,7 @@ std::u32string Characters(std::wstring_view text)
         const char32_t unit = static_cast<char32_t>(text[i]);
         if (IsHighSurrogate(unit) && i + 1 < text.size() &&
             IsLowSurrogate(static_cast<char32_t>(text[i + 1]))) {
-            characters +=
-                0x10000 + ((unit - 0xD800) << 10) + (static_cast<char32_t>(text[i + 1]) - 0xDC00);
+            characters += JoinSurrogates(unit, static_cast<char32_t>(text[i + 1]));
             ++i;
         } else {
             characters += unit;

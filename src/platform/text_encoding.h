@@ -6,6 +6,20 @@
 // are defined. They are converted to UTF-8 only where a library or the file system needs it.
 namespace platform {
 
+// The two halves of a surrogate pair, and the character they make together.
+constexpr bool IsHighSurrogate(char32_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+constexpr bool IsLowSurrogate(char32_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+constexpr char32_t JoinSurrogates(char32_t high, char32_t low)
+{
+    return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+
 // UTF-16 units to UTF-8. A surrogate pair becomes one four-byte sequence; a lone surrogate
 // becomes U+FFFD.
 std::string ToUtf8(std::wstring_view text);

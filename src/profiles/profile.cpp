@@ -315,12 +315,12 @@ bool CProfile::IsValidName(std::wstring_view name)
 {
     if (name.empty() || name.size() > kMaxNameLength || name == L"." || name == L".." ||
         platform::ToUtf8(name).size() > kMaxNameBytes ||
-        name.find_first_not_of(L' ') == std::wstring_view::npos) {
+        name.find_first_not_of(L' ') == std::wstring_view::npos ||
+        name.find_first_of(kForbiddenCharacters) != std::wstring_view::npos) {
         return false;
     }
     for (const char32_t character : platform::Characters(name)) {
-        if (platform::IsInvisible(character) ||
-            std::u32string_view(U"<>:\"/\\|?*").find(character) != std::u32string_view::npos) {
+        if (platform::IsInvisible(character)) {
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "profiles/options.h"
 #include "profiles/profile_stats.h"
@@ -16,6 +17,8 @@ public:
     static constexpr int kStoredDays = training::kDays;      // days kept in the .pro file
     static constexpr int kScreens = kScreenCount;            // per-screen arrays, by screen id
     static constexpr size_t kMaxNameLength = 100;
+    // The characters no file name may hold on some system the profiles are copied to.
+    static constexpr std::wstring_view kForbiddenCharacters = L"<>:\"/\\|?*";
     // A record is 91 short lines; a password verifier is the longest.
     static constexpr CTextFileRead::SLimits kRecordLimits{64 << 10, 1024};
     static constexpr CTextFileRead::SLimits kChoiceLimits = COptions::kChoiceLimits;

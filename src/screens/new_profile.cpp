@@ -27,8 +27,9 @@ constexpr float kCaptionWidth = 130;  // a field's width and a little more
 // (a device name, blanks only, invisible characters, too long) that it cannot be used.
 unsigned int InvalidNameText(std::wstring_view name)
 {
-    return name.find_first_of(L"/\\:*?\"<>|") != std::wstring_view::npos ? kTextNameCharacters
-                                                                         : kTextNameNotUsable;
+    return name.find_first_of(CProfile::kForbiddenCharacters) != std::wstring_view::npos
+               ? kTextNameCharacters
+               : kTextNameNotUsable;
 }
 
 // A button of two frames (not chosen, chosen) under "gfx\newprofile\" with its tooltip at the
