@@ -78,6 +78,9 @@ public:
     int CorrectStreak() const { return correctStreak; }
     int WrongStreak() const { return wrongStreak; }
     int StreakToRise() const { return streakToRise; }
+    // The object id the k-th click of the answer expects: the sequence entry, unless a game
+    // names its objects otherwise; -1 past the end of the sequence.
+    virtual int AnswerObjectId(size_t k) const;
     // The answer objects of the running trial, each tagged with its object id.
     const std::vector<CSprite*>& ActiveAnswerObjects() const { return answerNavigator.items; }
     const CSprite& StartButton() const { return startButton; }
@@ -117,8 +120,12 @@ protected:
     bool AskToQuit();
     bool ClickAllowed();
     // The click handling every game shares, in its order: the click guard, the stop button,
-    // the start button, then the game's judging (answerClick, only in Answering), then the
+    // the start button, then the game's own step (gameStep(x, y), in every state), then the
     // help button. Answers false when the click guard swallowed the click.
+    template <typename GameStep>
+    bool HandleGameClickAt(int x, int y, GameStep&& gameStep);
+    // The same for a game whose answer objects are the listed sprites: answerClick gets the
+    // active object under the pointer, only in Answering.
     template <typename Judge>
     bool HandleGameClick(int x, int y, Judge&& answerClick);
     void PlayInstruction();
@@ -144,12 +151,17 @@ protected:
     // sequence had another length; each entry + idOffset is an object id.
     void DrawSequence(std::wstring_view folder, std::wstring_view fileName, int objectCount,
                       int idOffset, size_t maxEntries);
-    // The last step of every presentation: sequence reversed when backward, your-turn cue,
-    // the 40-second answer time.
-    void OpenAnswerPhase();
+    // The last step of every presentation: sequence reversed when backward (unless the game's
+    // answer order does not depend on the direction), your-turn cue, the 40-second answer time.
+    enum class AnswerOrder { ByDirection, AsPresented };
+    void OpenAnswerPhase(AnswerOrder order = AnswerOrder::ByDirection);
     // Judges a click on the answer object with id objectId and answers whether it was the
-    // expected one; a wrong click places the show-correct marker on the expected object.
-    bool JudgeAnswer(int objectId, int feedbackMs);
+    // expected one; a wrong click places the show-correct marker on the expected object. A
+    // right click plays the correct sound, unless the game gives its own feedback (Silent).
+    enum class CorrectCue { Sound, Silent };
+    bool JudgeAnswer(int objectId, int feedbackMs, CorrectCue cue = CorrectCue::Sound);
+    // The object with that id that the show-correct marker is centred on: the active one.
+    virtual const CSprite* AnswerObject(int objectId) const;
     // The common frame of the difficulty rule; rise is the game's own step.
     template <typename Rise>
     void CountCorrectTrial(Rise&& rise);
@@ -159,6 +171,16 @@ protected:
     void RunTrialStates(Presentation&& present, Closing&& closing);
     // The end of a game run: the plays counted, span and direction kept, the profile saved.
     void EndGameRun();
+
+    // The steps of a training game's Init that are the same in every game: its sounds and
+    // speech with the intro music (when the option is on), and, once the game's start values
+    // are set, the interface, the navigators, the overlay, the first trial and the spoken
+    // introduction.
+    void LoadGameSounds(std::wstring_view gameName, bool withBackward, bool withNumbers);
+    void FinishGameInit();
+    // The click of a game whose answer objects are labelled boxes: a right one turns its label
+    // blue.
+    void HandleLabelledAnswerClick(platform::LParam lParam, int feedbackMs);
 
     // Feedback sounds and speech.
     void LoadSounds(std::wstring_view gameName);

@@ -2,8 +2,8 @@
 
 #include "profiles/profile.h"
 
-template <typename Judge>
-bool CGameBase::HandleGameClick(int x, int y, Judge&& answerClick)
+template <typename GameStep>
+bool CGameBase::HandleGameClickAt(int x, int y, GameStep&& gameStep)
 {
     if (!ClickAllowed()) {
         return false;
@@ -18,19 +18,28 @@ bool CGameBase::HandleGameClick(int x, int y, Judge&& answerClick)
     if (trialState == Idle && startButton.visible && startButton.Contains(x, y)) {
         StartPressed();
     }
-    if (trialState == Answering) {
-        // The active objects are the listed ones; a click beside them has no effect.
-        for (CSprite* object : answerNavigator.items) {
-            if (object->Contains(x, y)) {
-                answerClick(*object);
-                break;
-            }
-        }
-    }
+    gameStep(x, y);
     if (helpButton.Contains(x, y)) {
         PlayInstruction();
     }
     return true;
+}
+
+template <typename Judge>
+bool CGameBase::HandleGameClick(int x, int y, Judge&& answerClick)
+{
+    return HandleGameClickAt(x, y, [&](int px, int py) {
+        if (trialState != Answering) {
+            return;
+        }
+        // The active objects are the listed ones; a click beside them has no effect.
+        for (CSprite* object : answerNavigator.items) {
+            if (object->Contains(px, py)) {
+                answerClick(*object);
+                break;
+            }
+        }
+    });
 }
 
 template <typename Rise>

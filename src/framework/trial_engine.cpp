@@ -139,6 +139,35 @@ void CGameBase::AddRewardPoint()
     scoreStone.CentreTextOnSprite();
 }
 
+void CGameBase::LoadGameSounds(std::wstring_view gameName, bool withBackward, bool withNumbers)
+{
+    LoadSounds(gameName);
+    LoadSpeech(gameName, withBackward, withNumbers);
+    if (profile && profile->options.introMusic) {
+        introTrack.Play(0);
+    }
+}
+
+void CGameBase::FinishGameInit()
+{
+    LoadInterface();
+    SetupStartNavigator();
+    InitDebugText(backGraphics);
+    NextTrial();
+    PlayIntroClip(screenId);
+}
+
+void CGameBase::HandleLabelledAnswerClick(platform::LParam lParam, int feedbackMs)
+{
+    constexpr platform::Argb kAnsweredColour = 0xff4a8eff;
+    HandleGameClick(platform::PositionX(lParam), platform::PositionY(lParam),
+                    [this, feedbackMs](CSprite& clicked) {
+                        if (JudgeAnswer(clicked.tag, feedbackMs)) {
+                            clicked.SetTextColour(kAnsweredColour);
+                        }
+                    });
+}
+
 void CGameBase::StartGameRun(int minSpan, int maxSpan)
 {
     gameRunStarted = 1;
@@ -194,10 +223,10 @@ void CGameBase::DrawSequence(std::wstring_view folder, std::wstring_view fileNam
     }
 }
 
-void CGameBase::OpenAnswerPhase()
+void CGameBase::OpenAnswerPhase(AnswerOrder order)
 {
     const uint32_t now = Now();
-    if (backward) {
+    if (backward && order == AnswerOrder::ByDirection) {
         std::reverse(sequence.begin(), sequence.end());
     }
     deadline = now + Length(yourTurn);
@@ -207,14 +236,31 @@ void CGameBase::OpenAnswerPhase()
     trialState = Answering;
 }
 
-bool CGameBase::JudgeAnswer(int objectId, int feedbackMs)
+int CGameBase::AnswerObjectId(size_t k) const
+{
+    return k < sequence.size() ? sequence[k] : -1;
+}
+
+const CSprite* CGameBase::AnswerObject(int objectId) const
+{
+    for (const CSprite* object : answerNavigator.items) {
+        if (object->tag == objectId) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+bool CGameBase::JudgeAnswer(int objectId, int feedbackMs, CorrectCue cue)
 {
     const uint32_t now = Now();
-    const int expectedId = itemIndex < static_cast<int>(sequence.size()) ? sequence[itemIndex] : -1;
+    const int expectedId = itemIndex >= 0 ? AnswerObjectId(static_cast<size_t>(itemIndex)) : -1;
     if (objectId == expectedId) {
         AddItemPoints();
         AddRewardPoint();
-        correctSound.Play(0);
+        if (cue == CorrectCue::Sound) {
+            correctSound.Play(0);
+        }
         itemIndex += 1;
         if (itemIndex == static_cast<int>(sequence.size())) {
             OnTrialCorrect();
@@ -226,12 +272,10 @@ bool CGameBase::JudgeAnswer(int objectId, int feedbackMs)
     OnTrialWrong();
     wrongSound.Play(0);
     correctMarker.visible = 0;
-    for (const CSprite* object : answerNavigator.items) {
-        if (object->tag == expectedId) {
-            correctMarker.SetPosition(object->CentreX() - correctMarker.width / 2,
-                                      object->CentreY() - correctMarker.height / 2);
-            correctMarker.visible = 1;
-        }
+    if (const CSprite* expected = AnswerObject(expectedId)) {
+        correctMarker.SetPosition(expected->CentreX() - correctMarker.width / 2,
+                                  expected->CentreY() - correctMarker.height / 2);
+        correctMarker.visible = 1;
     }
     trialState = Wrong;
     deadline = now + static_cast<uint32_t>(feedbackMs);

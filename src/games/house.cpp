@@ -13,7 +13,6 @@ constexpr wchar_t kGameName[] = L"house";
 constexpr int kWindowWidth = 74;
 constexpr int kWindowHeight = 80;
 constexpr platform::Argb kNumberColour = 0xff000000;
-constexpr platform::Argb kAnsweredColour = 0xff4a8eff;
 constexpr unsigned int kWindowFrameMs = 250;
 // The window's number can be seen from this frame of the opening on.
 constexpr unsigned int kLastShutFrame = 2;
@@ -62,11 +61,7 @@ int CHouse::Init(platform::CSurface* backSurface, platform::CSurface* windowSurf
         w.textRect.x -= 2;
     }
 
-    LoadSounds(kGameName);
-    LoadSpeech(kGameName, true, true);
-    if (profile && profile->options.introMusic) {
-        introTrack.Play(0);
-    }
+    LoadGameSounds(kGameName, true, true);
 
     StartGameRun(kMinSpan, kMaxSpan);
     visibleCount = kWindows;
@@ -83,11 +78,7 @@ int CHouse::Init(platform::CSurface* backSurface, platform::CSurface* windowSurf
         backward = 1;
     }
 
-    LoadInterface();
-    SetupStartNavigator();
-    InitDebugText(backGraphics);
-    NextTrial();
-    PlayIntroClip(kGameId);
+    FinishGameInit();
     return 1;
 }
 
@@ -152,12 +143,7 @@ int CHouse::Draw()
 
 int CHouse::OnMouseDown(platform::WParam, platform::LParam lParam)
 {
-    HandleGameClick(platform::PositionX(lParam), platform::PositionY(lParam),
-                    [this](CSprite& clicked) {
-                        if (JudgeAnswer(clicked.tag, kFeedbackMs)) {
-                            clicked.SetTextColour(kAnsweredColour);
-                        }
-                    });
+    HandleLabelledAnswerClick(lParam, kFeedbackMs);
     return 1;
 }
 

@@ -113,11 +113,11 @@ public:
     // to wrongAt and then a wrong one. Answers false when an object could not be found.
     bool Answer(bool right, size_t wrongAt = 0)
     {
-        const std::vector<int> expected = screen.Sequence();
-        for (size_t i = 0; i < expected.size(); ++i) {
+        const size_t count = screen.Sequence().size();
+        for (size_t i = 0; i < count; ++i) {
             const bool wrongHere = !right && i == wrongAt;
-            const CSprite* object =
-                wrongHere ? WrongObjectFor(expected[i]) : ObjectFor(expected[i]);
+            const int expected = screen.AnswerObjectId(i);
+            const CSprite* object = wrongHere ? WrongObjectFor(expected) : ObjectFor(expected);
             if (!object) return false;
             ClickCentre(*object);
             if (wrongHere) return true;
