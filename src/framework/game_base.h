@@ -140,8 +140,15 @@ protected:
     void UpdateGameOver();
     void AddItemPoints();
     void AddRewardPoint();
-    // The start of a game run: span, direction, rounds and streak from the profile.
-    void StartGameRun(int minSpan, int maxSpan);
+    // The start of a game run: span, direction, rounds and streak from the profile. The stored
+    // span is lowered by one (not below minSpan); a game that gives firstRunSpan starts its
+    // first run (a stored 0) there instead.
+    void StartGameRun(int minSpan, int maxSpan, int firstRunSpan = 0);
+    // The rise of the games that turn backward once forward is mastered: forward at
+    // lastForwardSpan the game turns backward at backwardSpan. Answers whether it turned.
+    bool TurnBackwardAt(int lastForwardSpan, int backwardSpan);
+    // Where the backward phase of those games starts: span 3, span 2 on level 1.
+    int BackwardStartSpan() const;
     // The first half of NextTrial, shared by every game: the next round or the end of the
     // game run. Answers false after the last round (the game then does nothing more).
     bool BeginNextRound();

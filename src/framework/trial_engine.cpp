@@ -168,19 +168,35 @@ void CGameBase::HandleLabelledAnswerClick(platform::LParam lParam, int feedbackM
                     });
 }
 
-void CGameBase::StartGameRun(int minSpan, int maxSpan)
+void CGameBase::StartGameRun(int minSpan, int maxSpan, int firstRunSpan)
 {
     gameRunStarted = 1;
     if (!profile || screenId < 0 || screenId >= CProfile::kGameSlots) {
-        span = minSpan;
+        span = firstRunSpan > 0 ? firstRunSpan : minSpan;
         return;
     }
     int& stored = profile->gameSpan[screenId];
-    stored = std::max(stored - 1, minSpan);
+    stored = stored == 0 && firstRunSpan > 0 ? firstRunSpan : std::max(stored - 1, minSpan);
     span = std::min(stored, maxSpan);
     backward = profile->gameBackward[screenId];
     roundCount = profile->roundsPerDay;
     streakToRise = profile->level == L"3" ? 2 : 3;
+}
+
+bool CGameBase::TurnBackwardAt(int lastForwardSpan, int backwardSpan)
+{
+    if (span != lastForwardSpan || backward != 0) {
+        return false;
+    }
+    backward = 1;
+    span = backwardSpan;
+    directionSign.SetFrame(1);
+    return true;
+}
+
+int CGameBase::BackwardStartSpan() const
+{
+    return profile && profile->level == L"1" ? 2 : 3;
 }
 
 bool CGameBase::BeginNextRound()

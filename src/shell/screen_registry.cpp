@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "games/blocks.h"
 #include "games/breakout.h"
 #include "games/house.h"
 #include "games/number_test.h"
+#include "games/piano.h"
 #include "screens/enter_password.h"
 #include "screens/login.h"
 #include "screens/menu.h"
@@ -28,10 +30,10 @@ constexpr std::array<CScreenRegistry::SEntry, 19> kScreens = {{
     {SCREEN_MENU, "CMenu", Make<CMenu>},
     {SCREEN_CHINA, "CChina", nullptr},
     {SCREEN_HOUSE, "CHouse", Make<CHouse>},
-    {SCREEN_BLOCKS, "CBlocks", nullptr},
+    {SCREEN_BLOCKS, "CBlocks", Make<CBlocks>},
     {SCREEN_ORCHESTRA, "COrchestra", nullptr},
     {SCREEN_SEA, "CSea", nullptr},
-    {SCREEN_PIANO, "CPiano", nullptr},
+    {SCREEN_PIANO, "CPiano", Make<CPiano>},
     {SCREEN_EGYPT, "CEgypt", nullptr},
     {SCREEN_SHOP, "CShop", nullptr},
     {SCREEN_SAFARI, "CSafari", nullptr},

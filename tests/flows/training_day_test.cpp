@@ -4,10 +4,15 @@
 // box leads through the result screen to the reward game and back to the menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "fakes/program_folder.h"
+#include "games/blocks_files.h"
 #include "games/breakout.h"
 #include "games/breakout_files.h"
 #include "games/house_files.h"
+#include "games/piano_files.h"
 #include "platform/key_map.h"
 #include "screens/login.h"
 #include "screens/login_pictures.h"
@@ -27,6 +32,8 @@ protected:
         WriteLoginPictures(folder);
         WriteMenuFiles(folder);
         WriteHouseFiles(folder);
+        WriteBlocksFiles(folder);
+        WritePianoFiles(folder);
         g_mainWindow = &window;
         profile->trainingDays = 15;
         ASSERT_TRUE(profile->Save(true, true, true));
@@ -59,14 +66,14 @@ protected:
         EXPECT_EQ(player->Frame(), SCREEN_MENU);
         return dynamic_cast<CMenu&>(Enter(SCREEN_MENU));
     }
-    // House from the menu to the end of its game run, right and wrong by turns; answers the
+    // A game from the menu to the end of its game run, right and wrong by turns; answers the
     // number of right clicks.
-    int PlayHouse(CMenu& menu)
+    int PlayGame(CMenu& menu, int gid)
     {
-        player->ClickCentre(menu.GameButton(SCREEN_HOUSE));
-        EXPECT_EQ(player->Frame(), SCREEN_HOUSE);
-        CGameBase& house = Enter(SCREEN_HOUSE);
-        for (int round = 1; house.CurrentTrialState() != CGameBase::GameOver; ++round) {
+        player->ClickCentre(menu.GameButton(gid));
+        EXPECT_EQ(player->Frame(), gid);
+        CGameBase& screen = Enter(gid);
+        for (int round = 1; screen.CurrentTrialState() != CGameBase::GameOver; ++round) {
             EXPECT_LE(round, profile->roundsPerDay);
             if (round > profile->roundsPerDay || !player->PlayTrial(round % 2 == 1)) return 0;
         }
@@ -77,6 +84,7 @@ protected:
         }
         return clicksRight;
     }
+    int PlayHouse(CMenu& menu) { return PlayGame(menu, SCREEN_HOUSE); }
     char HouseFrame(CMenu& menu)
     {
         menu.Draw();
@@ -122,6 +130,50 @@ TEST_F(TrainingDay, HouseIsPlayedOncePerDayAndDueAgainTheNextDay)
     CMenu& nextDay = LogIn();
     EXPECT_EQ(profile->CurrentDay(), 2);
     EXPECT_EQ(HouseFrame(nextDay), 'a');
+}
+
+// Every game of the program so far, started from the day menu: each game run is counted in
+// the profile files and the day's results rank the games with their points.
+TEST_F(TrainingDay, EachGameIsPlayedFromTheMenuCountedAndRanked)
+{
+    const std::vector<int> games = {SCREEN_HOUSE, SCREEN_BLOCKS, SCREEN_PIANO};
+    for (int gid = 1; gid <= 9; ++gid) {
+        profile->options.gameEnabled[gid] = std::count(games.begin(), games.end(), gid) > 0;
+    }
+    ASSERT_TRUE(profile->Save(true, true, true));
+    CMenu* menu = &LogIn();
+    std::map<int, int> clicksRight;
+    for (const int gid : games) {
+        SCOPED_TRACE(testing::Message() << "game " << gid);
+        clicksRight[gid] = PlayGame(*menu, gid);
+        ASSERT_GT(clicksRight[gid], 0);
+        menu = &dynamic_cast<CMenu&>(Enter(SCREEN_MENU));
+    }
+    CProfile stored;
+    stored.name = L"Kim";
+    stored.Load(true, false, true);
+    for (const int gid : games) {
+        EXPECT_EQ(stored.gameDays[gid], 1) << gid;
+        int right = 0, wrong = 0;
+        for (int span = 0; span <= 9; ++span) {
+            right +=
+                stored.stats.FwdCorrect()[0][gid][span] + stored.stats.BwdCorrect()[0][gid][span];
+            wrong += stored.stats.FwdWrong()[0][gid][span] + stored.stats.BwdWrong()[0][gid][span];
+        }
+        EXPECT_EQ(right, 4) << gid;
+        EXPECT_EQ(wrong, 4) << gid;
+    }
+
+    ASSERT_TRUE(menu->RewardShown());
+    player->ClickCentre(menu->RewardBox());
+    ASSERT_EQ(player->Frame(), SCREEN_RESULTS);
+    auto& results = dynamic_cast<CResultScreen&>(Enter(SCREEN_RESULTS));
+    std::vector<int> ranked;
+    for (const auto& [gid, value] : results.CorrectRanking()) {
+        if (value > 0) ranked.push_back(gid);
+    }
+    std::sort(ranked.begin(), ranked.end());
+    EXPECT_EQ(ranked, games);
 }
 
 TEST_F(TrainingDay, TheDaysGamesDoneTheRewardBoxLeadsToTheRewardGameAndBack)

@@ -5,11 +5,15 @@
 #include <functional>
 
 #include "fakes/program_folder.h"
+#include "games/blocks.h"
+#include "games/blocks_files.h"
 #include "games/breakout.h"
 #include "games/breakout_files.h"
 #include "games/house.h"
 #include "games/house_files.h"
 #include "games/number_test.h"
+#include "games/piano.h"
+#include "games/piano_files.h"
 #include "screens/enter_password.h"
 #include "screens/login.h"
 #include "screens/login_pictures.h"
@@ -37,10 +41,13 @@ protected:
         WriteLoginPictures(folder);
         WriteBreakoutFiles(folder);
         WriteSettingsFiles(folder);
+        WriteBlocksFiles(folder);
+        WritePianoFiles(folder);
         // Every screen's frame starts with an opaque background, as in the data set.
         for (const wchar_t* background :
              {L"gfx\\menu\\background.jpg", L"gfx\\results\\background.jpg",
-              L"gfx\\splash\\background.jpg", L"gfx\\house\\background.jpg"}) {
+              L"gfx\\splash\\background.jpg", L"gfx\\house\\background.jpg",
+              L"gfx\\blocks\\background1.jpg", L"gfx\\piano\\background.png"}) {
             WritePicture(background, 800, 600, 0xff80a0c0);
         }
     }
@@ -92,6 +99,8 @@ TEST_F(DrawState, DrawingChangesNothingOnAnyScreen)
     } screens[] = {
         {"day menu", [this]() -> CGameBase& { return Start<CMenu>(); }},
         {"House", [this]() -> CGameBase& { return Start<CHouse>(); }},
+        {"Blocks", [this]() -> CGameBase& { return Start<CBlocks>(); }},
+        {"Piano", [this]() -> CGameBase& { return Start<CPiano>(); }},
         {"results", [this]() -> CGameBase& { return Start<CResultScreen>(); }},
         {"reward game", [this]() -> CGameBase& { return Start<CBreakOut>(); }},
         {"login", [this]() -> CGameBase& { return Start<CLogin>(); }},

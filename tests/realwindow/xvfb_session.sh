@@ -156,3 +156,66 @@ expect_exit() {  # expect_exit PID CODE WHAT: the program ends by itself within 
         echo "ok: $3"
     fi
 }
+
+fail() {  # fail WHAT
+    echo "FAIL: $1" >&2
+    FAILURES=$((FAILURES + 1))
+}
+
+# The training games under test: started from the splash straight into the game with
+# "window debug" (the 1:1 frame on a 1280x1024 screen), the overlay's line written to standard
+# error whenever it changes. Each line starts with the trial's state.
+start_game() {  # start_game SCREEN_ID LOG [OPTION...]: sets GAME_PID
+    local id=$1 log=$2
+    shift 2
+    start_xvfb 1280x1024 || return 1
+    TAVLORA_START_SCREEN=$id "$PROGRAM" window debug "$@" 2>"$log" &
+    GAME_PID=$!
+    wait_for_window "$GAME_PID" || { echo "FAIL: no window" >&2; return 1; }
+    sleep 1
+    x xdotool key i
+}
+
+wait_for_state() {  # wait_for_state LOG STATE: the last line for the state (30 s at most)
+    local line
+    for attempt in $(seq 1 300); do
+        line=$(grep "^tavlora debug: $2:" "$1" | tail -n 1)
+        [ -n "$line" ] && { echo "$line"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+click_frame() {  # click_frame X Y: a click at a point of the 800x600 frame
+    x xdotool mousemove "$(screen_x "$1")" "$(screen_y "$2")" click 1
+}
+
+sequence_of() {  # sequence_of LINE: the ids between the parentheses at the end, one a line
+    echo "$1" | sed 's/.*(\(.*\))$/\1/' | tr ',' '\n'
+}
+
+# One trial through the debug line, with screenshots in ARTIFACTS: idle, presenting, answering
+# (once the answer phase has opened), correct. ANSWER is a function that gets the Answering
+# line and clicks the answer.
+play_one_trial() {  # play_one_trial LOG ARTIFACTS ANSWER
+    local log=$1 artifacts=$2 answer=$3 line
+    wait_for_state "$log" Idle >/dev/null || { fail "the game did not open (no Idle line)"; return 1; }
+    sleep 0.3
+    screenshot "$artifacts/idle.png"
+    expect_picture "$artifacts/idle.png" "$(screen_x 400)" "$(screen_y 450)" "the game's picture fills the frame"
+    click_frame 46 547  # the start button
+    wait_for_state "$log" Presenting >/dev/null || { fail "no presentation"; return 1; }
+    sleep 2
+    screenshot "$artifacts/presenting.png"
+    line=$(wait_for_state "$log" Answering) || { fail "no answer phase"; return 1; }
+    echo "answer phase: $line"
+    sleep 1
+    screenshot "$artifacts/answering.png"
+    "$answer" "$line"
+    if wait_for_state "$log" Correct >/dev/null; then
+        echo "ok: the trial was answered right"
+    else
+        fail "the trial was not judged correct"
+    fi
+    screenshot "$artifacts/correct.png"
+}

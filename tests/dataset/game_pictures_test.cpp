@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "data_folder.h"
+
+#include <memory>
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/text_encoding.h"
+
+// The games' pictures show their objects where the games put their hit boxes and labels: the
+// blocks' label plates, the piano's keys and the hit area that names them.
+namespace {
+
+using platform::CPicture;
+
+class GamePictures : public InDataFolder {};
+
+std::unique_ptr<CPicture> Load(const std::wstring& path)
+{
+    auto picture = CPicture::Load(path);
+    EXPECT_FALSE(picture->IsEmpty()) << platform::ToUtf8(path) << " does not load";
+    return picture;
+}
+
+platform::Argb PixelAt(const CPicture& picture, int x, int y)
+{
+    platform::Argb argb = 0;
+    picture.GetPixel(x, y, argb);
+    return argb;
+}
+
+int LightAt(const CPicture& picture, int x, int y)
+{
+    const platform::Argb argb = PixelAt(picture, x, y);
+    return static_cast<int>((((argb >> 16) & 0xff) * 3 + ((argb >> 8) & 0xff) * 6 + (argb & 0xff)) /
+                            10);
+}
+
+// Every block's 45 x 25 label box lies on a light plate, so that the black label reads: its
+// corners and its middle are light in both pile pictures.
+TEST_F(GamePictures, EveryBlockLabelBoxLiesOnALightPlate)
+{
+    const int letters[9][2] = {{230, 175}, {295, 157}, {364, 152}, {211, 223}, {284, 217},
+                               {354, 207}, {201, 283}, {270, 283}, {337, 273}};
+    const int numbers[9][2] = {{509, 151}, {573, 158}, {638, 172}, {521, 207}, {591, 217},
+                               {656, 225}, {539, 255}, {596, 283}, {656, 288}};
+    for (const bool levelOne : {false, true}) {
+        const std::wstring path =
+            levelOne ? L"gfx\\blocks\\background1.jpg" : L"gfx\\blocks\\background0.jpg";
+        const auto picture = Load(path);
+        ASSERT_EQ(picture->Width(), 800);
+        ASSERT_EQ(picture->Height(), 600);
+        for (int i = 0; i < (levelOne ? 6 : 9); ++i) {
+            for (const bool number : {false, true}) {
+                const int x = (number ? numbers : letters)[i][0] - (levelOne && number ? 9 : 0);
+                const int y = (number ? numbers : letters)[i][1] + (levelOne ? 30 : 0);
+                for (const auto& [dx, dy] :
+                     {std::pair{1, 1}, {43, 1}, {1, 23}, {43, 23}, {22, 12}}) {
+                    EXPECT_GE(LightAt(*picture, x + dx, y + dy), 200)
+                        << platform::ToUtf8(path) << (number ? " number " : " letter ") << i
+                        << " at (" << x + dx << ", " << y + dy << ")";
+                }
+            }
+        }
+    }
+}
+
+// The fourteen white keys, 46.5 pixels wide from x 104.5, from y 260 down to 410.
+double KeyLeft(int k)
+{
+    return 104.5 + 46.5 * k;
+}
+constexpr int kKeyX[14] = {100, 145, 190, 240, 285, 330, 380, 425, 470, 510, 550, 580, 625, 665};
+
+TEST_F(GamePictures, ThePianoHitAreaNamesEachKeyAndNothingBesideIt)
+{
+    const auto hitArea = Load(L"gfx\\piano\\hitarea.png");
+    const auto keyAt = [&](double x, int y) {
+        return static_cast<int>(PixelAt(*hitArea, static_cast<int>(x), y) & 0xff);
+    };
+    for (int k = 0; k < 14; ++k) {
+        const double centre = KeyLeft(k) + 23.25;
+        // Below the black keys, under the note name, and between the black keys at the top.
+        for (const int y : {275, 350, 398}) {
+            EXPECT_EQ(keyAt(centre, y), k) << "key " << k << " at y " << y;
+        }
+        EXPECT_GT(keyAt(KeyLeft(k), 398), 13) << "the line left of key " << k;
+        EXPECT_GT(keyAt(centre, 250), 13) << "above key " << k;
+        EXPECT_GT(keyAt(centre, 420), 13) << "below key " << k;
+    }
+    // A black key (between F and G, key 0 and 1) belongs to no white key.
+    EXPECT_GT(keyAt(KeyLeft(1), 290), 13);
+    EXPECT_GT(keyAt(KeyLeft(1) + 8, 290), 13);
+}
+
+// A lit key's picture stands at its place and is centred on its key: the show-correct ring is
+// centred on the picture, the keyboard navigator moves the pointer to its centre.
+TEST_F(GamePictures, EachLitKeyIsCentredOnItsKey)
+{
+    const auto hitArea = Load(L"gfx\\piano\\hitarea.png");
+    for (int k = 0; k < 14; ++k) {
+        const std::wstring path =
+            L"gfx\\piano\\key" + std::wstring(k < 10 ? L"0" : L"") + std::to_wstring(k) + L".png";
+        const auto key = Load(path);
+        const double centre = kKeyX[k] + key->Width() / 2.0;
+        EXPECT_NEAR(centre, KeyLeft(k) + 23.25, 1.0) << platform::ToUtf8(path);
+        EXPECT_EQ(PixelAt(*hitArea, static_cast<int>(centre), 260 + key->Height() / 2) & 0xff,
+                  static_cast<platform::Argb>(k))
+            << platform::ToUtf8(path) << ": the picture's centre is on its key";
+        // Lit where the key is (the picture's top at y 260), clear beside it.
+        const int y = 390 - 260;
+        EXPECT_GT(PixelAt(*key, static_cast<int>(KeyLeft(k) + 23.25) - kKeyX[k], y) >> 24, 200u)
+            << platform::ToUtf8(path);
+        EXPECT_EQ(PixelAt(*key, 0, y) >> 24, 0u) << platform::ToUtf8(path);
+    }
+}
+
+}  // namespace
