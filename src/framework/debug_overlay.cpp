@@ -96,3 +96,19 @@ void CGameBase::LogDebugLine(const std::wstring& line)
     lastLoggedLine = withoutRate;
     std::fprintf(stderr, "tavlora debug: %s\n", platform::ToUtf8(withoutRate).c_str());
 }
+
+void CGameBase::LogAnswerObjects() const
+{
+    // Where the answer objects stand when the answer phase opens, by object id, so that a
+    // developer (or a window test) can click them where the game put them.
+    if (!DebugMode()) {
+        return;
+    }
+    std::string line;
+    for (const CSprite* object : answerNavigator.items) {
+        line += " " + std::to_string(object->tag) + "@" +
+                std::to_string(static_cast<int>(object->CentreX())) + "," +
+                std::to_string(static_cast<int>(object->CentreY()));
+    }
+    std::fprintf(stderr, "tavlora debug: objects:%s\n", line.c_str());
+}

@@ -5,10 +5,6 @@
 #include "framework/game_base.h"
 #include "profiles/profile.h"
 
-namespace {
-
-}  // namespace
-
 void CGameBase::LoadSounds(std::wstring_view gameName)
 {
     const std::wstring game(gameName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -58,6 +59,8 @@ public:
     virtual void NextTrial() {}
     virtual void OnTrialCorrect() {}
     virtual void OnTrialWrong() {}
+    // The game's own part of pressing the start button (the orchestra stops its players).
+    virtual void OnStartPressed() {}
 
     // Set by the registry right after construction (the splash screen gets no window).
     void SetWindow(platform::IWindow* mainWindow) { window = mainWindow; }
@@ -128,6 +131,13 @@ protected:
     // active object under the pointer, only in Answering.
     template <typename Judge>
     bool HandleGameClick(int x, int y, Judge&& answerClick);
+    // The click step of the games with animated objects at fixed places (Orchestra, Safari):
+    // every object at the point is judged, in index order, shown or not (a hidden object keeps
+    // its place, which is then a wrong answer); a right one runs its frames once. Outside the
+    // answer, in debug mode, a shown object at the point is played (debugPlay(index)).
+    template <typename Play>
+    void JudgeEveryObjectAt(std::span<CSprite> objects, int x, int y, int feedbackMs,
+                            Play&& debugPlay);
     void PlayInstruction();
 
     // The trial engine.
@@ -147,6 +157,12 @@ protected:
     // The rise of the games that turn backward once forward is mastered: forward at
     // lastForwardSpan the game turns backward at backwardSpan. Answers whether it turned.
     bool TurnBackwardAt(int lastForwardSpan, int backwardSpan);
+    // The games whose number of objects on show grows with the span (Sea, Orchestra, Safari):
+    // at the start never fewer than the span, the smallest of the counts (ascending) that
+    // holds it; on a rise, two more once the span has reached them (up to mostObjects), and
+    // the span never beyond them.
+    void ShowAtLeastSpan(std::initializer_list<int> counts);
+    void RiseShowingMore(int mostObjects);
     // Where the backward phase of those games starts: span 3, span 2 on level 1.
     int BackwardStartSpan() const;
     // The first half of NextTrial, shared by every game: the next round or the end of the
@@ -204,6 +220,8 @@ protected:
     // The debug overlay.
     void InitDebugText(platform::CSurface* surface);
     void RefreshDebugText();
+    // In debug mode: the centres of the active answer objects on standard error.
+    void LogAnswerObjects() const;
 
     bool DebugMode() const;
     uint32_t Now() const;

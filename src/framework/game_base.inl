@@ -42,6 +42,26 @@ bool CGameBase::HandleGameClick(int x, int y, Judge&& answerClick)
     });
 }
 
+template <typename Play>
+void CGameBase::JudgeEveryObjectAt(std::span<CSprite> objects, int x, int y, int feedbackMs,
+                                   Play&& debugPlay)
+{
+    for (size_t i = 0; i < objects.size(); ++i) {
+        CSprite& object = objects[i];
+        if (!object.Contains(x, y)) {
+            continue;
+        }
+        // A second object at the point sees the state the first one's judgement left.
+        if (trialState == Answering) {
+            if (JudgeAnswer(static_cast<int>(i), feedbackMs)) {
+                object.StartAnimation(false, false, false, true, 1, 0);
+            }
+        } else if (DebugMode() && object.visible) {
+            debugPlay(static_cast<int>(i));
+        }
+    }
+}
+
 template <typename Rise>
 void CGameBase::CountCorrectTrial(Rise&& rise)
 {

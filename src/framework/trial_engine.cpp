@@ -44,6 +44,7 @@ void CGameBase::StartPressed()
     clickSound.Play(0);
     deadline = Now() + kStartingMs;
     trialState = Starting;
+    OnStartPressed();
 }
 
 void CGameBase::UpdateStarting()
@@ -194,6 +195,27 @@ bool CGameBase::TurnBackwardAt(int lastForwardSpan, int backwardSpan)
     return true;
 }
 
+void CGameBase::ShowAtLeastSpan(std::initializer_list<int> counts)
+{
+    if (visibleCount >= span) {
+        return;
+    }
+    for (const int count : counts) {
+        if (count >= span) {
+            visibleCount = count;
+            return;
+        }
+    }
+}
+
+void CGameBase::RiseShowingMore(int mostObjects)
+{
+    if (span == visibleCount && visibleCount < mostObjects) {
+        visibleCount += 2;
+    }
+    span = std::min(span + 1, visibleCount);
+}
+
 int CGameBase::BackwardStartSpan() const
 {
     return profile && profile->level == L"1" ? 2 : 3;
@@ -250,6 +272,7 @@ void CGameBase::OpenAnswerPhase(AnswerOrder order)
     yourTurn.Play(0);
     itemIndex = 0;
     trialState = Answering;
+    LogAnswerObjects();
 }
 
 int CGameBase::AnswerObjectId(size_t k) const

@@ -4,9 +4,11 @@
 
 #include "games/blocks.h"
 #include "games/breakout.h"
+#include "games/china.h"
 #include "games/house.h"
 #include "games/number_test.h"
 #include "games/piano.h"
+#include "games/sea.h"
 #include "screens/enter_password.h"
 #include "screens/login.h"
 #include "screens/menu.h"
@@ -28,11 +30,11 @@ std::unique_ptr<CGameBase> Make()
 // ends the loop like an id above 18.
 constexpr std::array<CScreenRegistry::SEntry, 19> kScreens = {{
     {SCREEN_MENU, "CMenu", Make<CMenu>},
-    {SCREEN_CHINA, "CChina", nullptr},
+    {SCREEN_CHINA, "CChina", Make<CChina>},
     {SCREEN_HOUSE, "CHouse", Make<CHouse>},
     {SCREEN_BLOCKS, "CBlocks", Make<CBlocks>},
     {SCREEN_ORCHESTRA, "COrchestra", nullptr},
-    {SCREEN_SEA, "CSea", nullptr},
+    {SCREEN_SEA, "CSea", Make<CSea>},
     {SCREEN_PIANO, "CPiano", Make<CPiano>},
     {SCREEN_EGYPT, "CEgypt", nullptr},
     {SCREEN_SHOP, "CShop", nullptr},

@@ -116,4 +116,50 @@ TEST_F(GamePictures, EachLitKeyIsCentredOnItsKey)
     }
 }
 
+// Each lamp fills the hit box the game gives it (5, 25, 95 x 110) in both looks, and the four
+// props stand in a row from x 20, 30 px apart, on the ground above the panel.
+TEST_F(GamePictures, LampsFillTheirHitBoxAndThePropsFitTheirRow)
+{
+    for (int i = 0; i < 8; ++i) {
+        for (const wchar_t* look : {L"a", L"b"}) {
+            const std::wstring path = L"gfx\\china\\lamp0" + std::to_wstring(i) + look + L".png";
+            const auto lamp = Load(path);
+            EXPECT_GE(lamp->Width(), 100) << platform::ToUtf8(path);
+            EXPECT_GE(lamp->Height(), 135) << platform::ToUtf8(path);
+            for (const auto& [x, y] : {std::pair{52, 50}, {52, 80}, {25, 75}, {80, 75}}) {
+                EXPECT_GT(PixelAt(*lamp, x, y) >> 24, 200u)
+                    << platform::ToUtf8(path) << " at (" << x << ", " << y << ")";
+            }
+        }
+    }
+    int x = 20;
+    for (int k = 0; k < 4; ++k) {
+        const auto prop = Load(L"gfx\\china\\prop0" + std::to_wstring(k) + L".png");
+        EXPECT_LE(370 + prop->Height(), 564) << "prop " << k;
+        x += prop->Width() + 30;
+    }
+    EXPECT_LE(x - 30, 792) << "the last prop ends inside the frame";
+    EXPECT_GE(Load(L"gfx\\china\\line.png")->Height(), 190) << "the cord reaches the top";
+}
+
+// A fish is clicked on its picture's rectangle, so every frame of a fish, and its lit look, has
+// the same size, and the body covers the middle of it in every frame.
+TEST_F(GamePictures, EveryFishFrameHasOneSizeWithTheBodyInTheMiddle)
+{
+    const auto first = Load(L"gfx\\sea\\fish\\normal\\fish00.png");
+    for (int i = 0; i < 10; ++i) {
+        for (int f = 0; f < 4; ++f) {
+            for (const wchar_t* look : {L"normal", L"lit"}) {
+                const std::wstring path = std::wstring(L"gfx\\sea\\fish\\") + look + L"\\fish" +
+                                          std::to_wstring(i) + std::to_wstring(f) + L".png";
+                const auto fish = Load(path);
+                EXPECT_EQ(fish->Width(), first->Width()) << platform::ToUtf8(path);
+                EXPECT_EQ(fish->Height(), first->Height()) << platform::ToUtf8(path);
+                EXPECT_GT(PixelAt(*fish, fish->Width() / 2, fish->Height() / 2) >> 24, 200u)
+                    << platform::ToUtf8(path);
+            }
+        }
+    }
+}
+
 }  // namespace

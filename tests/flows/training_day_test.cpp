@@ -11,8 +11,10 @@
 #include "games/blocks_files.h"
 #include "games/breakout.h"
 #include "games/breakout_files.h"
+#include "games/china_files.h"
 #include "games/house_files.h"
 #include "games/piano_files.h"
+#include "games/sea_files.h"
 #include "platform/key_map.h"
 #include "screens/login.h"
 #include "screens/login_pictures.h"
@@ -34,6 +36,8 @@ protected:
         WriteHouseFiles(folder);
         WriteBlocksFiles(folder);
         WritePianoFiles(folder);
+        WriteChinaFiles(folder);
+        WriteSeaFiles(folder);
         g_mainWindow = &window;
         profile->trainingDays = 15;
         ASSERT_TRUE(profile->Save(true, true, true));
@@ -136,7 +140,8 @@ TEST_F(TrainingDay, HouseIsPlayedOncePerDayAndDueAgainTheNextDay)
 // the profile files and the day's results rank the games with their points.
 TEST_F(TrainingDay, EachGameIsPlayedFromTheMenuCountedAndRanked)
 {
-    const std::vector<int> games = {SCREEN_HOUSE, SCREEN_BLOCKS, SCREEN_PIANO};
+    const std::vector<int> games = {SCREEN_CHINA, SCREEN_HOUSE, SCREEN_BLOCKS, SCREEN_SEA,
+                                    SCREEN_PIANO};
     for (int gid = 1; gid <= 9; ++gid) {
         profile->options.gameEnabled[gid] = std::count(games.begin(), games.end(), gid) > 0;
     }

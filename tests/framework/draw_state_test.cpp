@@ -9,11 +9,15 @@
 #include "games/blocks_files.h"
 #include "games/breakout.h"
 #include "games/breakout_files.h"
+#include "games/china.h"
+#include "games/china_files.h"
 #include "games/house.h"
 #include "games/house_files.h"
 #include "games/number_test.h"
 #include "games/piano.h"
 #include "games/piano_files.h"
+#include "games/sea.h"
+#include "games/sea_files.h"
 #include "screens/enter_password.h"
 #include "screens/login.h"
 #include "screens/login_pictures.h"
@@ -43,11 +47,14 @@ protected:
         WriteSettingsFiles(folder);
         WriteBlocksFiles(folder);
         WritePianoFiles(folder);
+        WriteChinaFiles(folder);
+        WriteSeaFiles(folder);
         // Every screen's frame starts with an opaque background, as in the data set.
         for (const wchar_t* background :
              {L"gfx\\menu\\background.jpg", L"gfx\\results\\background.jpg",
               L"gfx\\splash\\background.jpg", L"gfx\\house\\background.jpg",
-              L"gfx\\blocks\\background1.jpg", L"gfx\\piano\\background.png"}) {
+              L"gfx\\blocks\\background1.jpg", L"gfx\\piano\\background.png",
+              L"gfx\\china\\background.png", L"gfx\\sea\\background.jpg"}) {
             WritePicture(background, 800, 600, 0xff80a0c0);
         }
     }
@@ -101,6 +108,8 @@ TEST_F(DrawState, DrawingChangesNothingOnAnyScreen)
         {"House", [this]() -> CGameBase& { return Start<CHouse>(); }},
         {"Blocks", [this]() -> CGameBase& { return Start<CBlocks>(); }},
         {"Piano", [this]() -> CGameBase& { return Start<CPiano>(); }},
+        {"China", [this]() -> CGameBase& { return Start<CChina>(); }},
+        {"Sea", [this]() -> CGameBase& { return Start<CSea>(); }},
         {"results", [this]() -> CGameBase& { return Start<CResultScreen>(); }},
         {"reward game", [this]() -> CGameBase& { return Start<CBreakOut>(); }},
         {"login", [this]() -> CGameBase& { return Start<CLogin>(); }},

@@ -219,3 +219,16 @@ play_one_trial() {  # play_one_trial LOG ARTIFACTS ANSWER
     fi
     screenshot "$artifacts/correct.png"
 }
+
+click_objects() {  # click_objects LOG LINE: clicks the ids of the line's sequence where the
+    # game put them (its "objects:" line of the answer phase), 0.5 s apart
+    local objects id place
+    objects=$(grep "^tavlora debug: objects:" "$1" | tail -n 1)
+    for id in $(sequence_of "$2"); do
+        place=$(echo "$objects" | tr ' ' '\n' | grep "^$id@" | head -n 1)
+        place=${place#*@}
+        [ -n "$place" ] || { fail "object $id has no place in '$objects'"; return 1; }
+        click_frame "${place%,*}" "${place#*,}"
+        sleep 0.5
+    done
+}
