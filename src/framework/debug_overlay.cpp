@@ -95,15 +95,15 @@ void CGameBase::LogDebugLine(const std::wstring& line)
     }
     lastLoggedLine = withoutRate;
     std::fprintf(stderr, "tavlora debug: %s\n", platform::ToUtf8(withoutRate).c_str());
+    if (trialState == Answering) {
+        LogAnswerObjects();
+    }
 }
 
 void CGameBase::LogAnswerObjects() const
 {
-    // Where the answer objects stand when the answer phase opens, by object id, so that a
-    // developer (or a window test) can click them where the game put them.
-    if (!DebugMode()) {
-        return;
-    }
+    // Where the answer objects stand during the answer, by object id, so that a developer (or
+    // a window test) can click them where the game put them.
     std::string line;
     for (const CSprite* object : answerNavigator.items) {
         line += " " + std::to_string(object->tag) + "@" +

@@ -80,6 +80,16 @@ void CGameBase::UpdateHover()
     platform::Cursor().SetShape(hand ? platform::CursorShape::Hand : platform::CursorShape::Arrow);
 }
 
+void CGameBase::HandOverShown(std::span<const CSprite> objects)
+{
+    for (const CSprite& object : objects) {
+        if (object.visible && object.Contains(lastMouseX, lastMouseY)) {
+            platform::Cursor().SetShape(platform::CursorShape::Hand);
+            return;
+        }
+    }
+}
+
 int CGameBase::OnMouseDown(platform::WParam, platform::LParam)
 {
     return 1;

@@ -84,6 +84,9 @@ public:
     // The object id the k-th click of the answer expects: the sequence entry, unless a game
     // names its objects otherwise; -1 past the end of the sequence.
     virtual int AnswerObjectId(size_t k) const;
+    // How many clicks the answer takes: the whole sequence, unless the game keeps more in it
+    // (Egypt shows its extra glyph from the end of the sequence).
+    virtual size_t AnswerLength() const { return sequence.size(); }
     // The answer objects of the running trial, each tagged with its object id.
     const std::vector<CSprite*>& ActiveAnswerObjects() const { return answerNavigator.items; }
     const CSprite& StartButton() const { return startButton; }
@@ -122,6 +125,8 @@ protected:
     bool ConfirmQuit();
     bool AskToQuit();
     bool ClickAllowed();
+    // The hand cursor over any of the objects that is shown (the end of a game's hover).
+    void HandOverShown(std::span<const CSprite> objects);
     // The click handling every game shares, in its order: the click guard, the stop button,
     // the start button, then the game's own step (gameStep(x, y), in every state), then the
     // help button. Answers false when the click guard swallowed the click.
@@ -220,7 +225,7 @@ protected:
     // The debug overlay.
     void InitDebugText(platform::CSurface* surface);
     void RefreshDebugText();
-    // In debug mode: the centres of the active answer objects on standard error.
+    // The centres of the active answer objects on standard error, with the overlay's line.
     void LogAnswerObjects() const;
 
     bool DebugMode() const;

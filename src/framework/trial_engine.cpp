@@ -272,7 +272,6 @@ void CGameBase::OpenAnswerPhase(AnswerOrder order)
     yourTurn.Play(0);
     itemIndex = 0;
     trialState = Answering;
-    LogAnswerObjects();
 }
 
 int CGameBase::AnswerObjectId(size_t k) const
@@ -301,7 +300,7 @@ bool CGameBase::JudgeAnswer(int objectId, int feedbackMs, CorrectCue cue)
             correctSound.Play(0);
         }
         itemIndex += 1;
-        if (itemIndex == static_cast<int>(sequence.size())) {
+        if (itemIndex == static_cast<int>(AnswerLength())) {
             OnTrialCorrect();
             trialState = Correct;
             deadline = now + static_cast<uint32_t>(feedbackMs);

@@ -204,12 +204,8 @@ int CBlocks::OnMouseDown(platform::WParam, platform::LParam lParam)
 void CBlocks::UpdateHover()
 {
     CGameBase::UpdateHover();
-    for (int i = 0; i < kBlocks; ++i) {
-        if (letterBlocks[static_cast<size_t>(i)].Contains(lastMouseX, lastMouseY) ||
-            numberBlocks[static_cast<size_t>(i)].Contains(lastMouseX, lastMouseY)) {
-            platform::Cursor().SetShape(platform::CursorShape::Hand);
-        }
-    }
+    HandOverShown(letterBlocks);
+    HandOverShown(numberBlocks);
 }
 
 int CBlocks::AnswerObjectId(size_t k) const

@@ -152,11 +152,7 @@ int CChina::OnMouseDown(platform::WParam, platform::LParam lParam)
 void CChina::UpdateHover()
 {
     CGameBase::UpdateHover();
-    for (const CSprite& lamp : lamps) {
-        if (lamp.visible && lamp.Contains(lastMouseX, lastMouseY)) {
-            platform::Cursor().SetShape(platform::CursorShape::Hand);
-        }
-    }
+    HandOverShown(lamps);
 }
 
 void CChina::NextTrial()

@@ -237,11 +237,7 @@ int CSea::OnMouseDown(platform::WParam, platform::LParam lParam)
 void CSea::UpdateHover()
 {
     CGameBase::UpdateHover();
-    for (const CSprite& f : fish) {
-        if (f.visible && f.Contains(lastMouseX, lastMouseY)) {
-            platform::Cursor().SetShape(platform::CursorShape::Hand);
-        }
-    }
+    HandOverShown(fish);
 }
 
 void CSea::NextTrial()

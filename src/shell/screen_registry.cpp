@@ -5,10 +5,14 @@
 #include "games/blocks.h"
 #include "games/breakout.h"
 #include "games/china.h"
+#include "games/egypt.h"
 #include "games/house.h"
 #include "games/number_test.h"
+#include "games/orchestra.h"
 #include "games/piano.h"
+#include "games/safari.h"
 #include "games/sea.h"
+#include "games/shop.h"
 #include "screens/enter_password.h"
 #include "screens/login.h"
 #include "screens/menu.h"
@@ -33,12 +37,12 @@ constexpr std::array<CScreenRegistry::SEntry, 19> kScreens = {{
     {SCREEN_CHINA, "CChina", Make<CChina>},
     {SCREEN_HOUSE, "CHouse", Make<CHouse>},
     {SCREEN_BLOCKS, "CBlocks", Make<CBlocks>},
-    {SCREEN_ORCHESTRA, "COrchestra", nullptr},
+    {SCREEN_ORCHESTRA, "COrchestra", Make<COrchestra>},
     {SCREEN_SEA, "CSea", Make<CSea>},
     {SCREEN_PIANO, "CPiano", Make<CPiano>},
-    {SCREEN_EGYPT, "CEgypt", nullptr},
-    {SCREEN_SHOP, "CShop", nullptr},
-    {SCREEN_SAFARI, "CSafari", nullptr},
+    {SCREEN_EGYPT, "CEgypt", Make<CEgypt>},
+    {SCREEN_SHOP, "CShop", Make<CShop>},
+    {SCREEN_SAFARI, "CSafari", Make<CSafari>},
     {SCREEN_BREAKOUT, "CBreakOut", Make<CBreakOut>},
     {SCREEN_LOGIN, "CLogin", Make<CLogin>},
     {SCREEN_NEWPROFILE, "CNewProfile", Make<CNewProfile>},

@@ -2,8 +2,10 @@
 
 #include "data_folder.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/text_encoding.h"
@@ -160,6 +162,89 @@ TEST_F(GamePictures, EveryFishFrameHasOneSizeWithTheBodyInTheMiddle)
             }
         }
     }
+}
+
+// The musicians sit 141 px apart: each frame of each one fits its seat, all frames of a
+// musician have one size, and each has a resting frame and at least one of playing.
+TEST_F(GamePictures, EachMusicianFitsItsSeatInEveryFrame)
+{
+    for (int k = 1; k <= 9; ++k) {
+        std::vector<std::unique_ptr<CPicture>> frames;
+        for (const char frame : std::string("abcdefgh")) {
+            const std::string name = std::to_string(k) + frame + ".png";
+            if (!std::filesystem::exists("gfx/orchestra/" + name)) break;
+            frames.push_back(Load(platform::AnsiToWide("gfx\\orchestra\\" + name)));
+        }
+        ASSERT_GE(frames.size(), 2u) << "musician " << k;
+        for (const auto& frame : frames) {
+            EXPECT_LE(frame->Width(), 141) << "musician " << k;
+            EXPECT_LE(frame->Height(), 210) << "musician " << k;
+            EXPECT_EQ(frame->Width(), frames[0]->Width()) << "musician " << k;
+        }
+    }
+}
+
+// The animals stand at fixed places: no two pictures overlap there, none reaches under the
+// panel, and each has the frames its timing names.
+TEST_F(GamePictures, TheAnimalsDoNotOverlapAtTheirPlaces)
+{
+    const struct {
+        const char* name;
+        int x, y, frames;
+    } animals[] = {{"parrot", 100, 55, 2},   {"buffalo", 335, 80, 2}, {"elephant", 550, 35, 3},
+                   {"lion", 100, 205, 2},    {"zebra", 330, 190, 5},  {"monkey", 585, 230, 2},
+                   {"flamingo", 90, 315, 2}, {"wasp", 305, 350, 2},   {"snake", 565, 345, 2},
+                   {"frog", 185, 490, 2}};
+    std::vector<platform::SRect> boxes;
+    for (const auto& animal : animals) {
+        int frames = 0, width = 0, height = 0;
+        for (; frames < 10; ++frames) {
+            const std::string name = animal.name + std::to_string(frames) + ".png";
+            if (!std::filesystem::exists("gfx/safari/" + name)) break;
+            const auto picture = Load(platform::AnsiToWide("gfx\\safari\\" + name));
+            width = std::max(width, picture->Width());
+            height = std::max(height, picture->Height());
+        }
+        EXPECT_GE(frames, animal.frames) << animal.name;
+        EXPECT_LE(animal.y + height, 564) << animal.name;
+        boxes.push_back({animal.x, animal.y, animal.x + width, animal.y + height});
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const platform::SRect& a = boxes[i];
+            const platform::SRect& b = boxes[j];
+            const bool apart =
+                a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+            EXPECT_TRUE(apart) << animals[i].name << " and " << animals[j].name;
+        }
+    }
+}
+
+// The glyph tiles fit the wall's places (about 120 x 73 apart) and the answer slots (80 x 70);
+// the garments of a row fit the shop window; the curtain closes the window and opens clear.
+TEST_F(GamePictures, TilesGarmentsAndTheCurtainFitTheirPlaces)
+{
+    for (int g = 0; g <= 10; ++g) {
+        const std::wstring name =
+            L"gfx\\egypt\\glyph" + std::wstring(g < 10 ? L"0" : L"") + std::to_wstring(g);
+        for (const wchar_t* look : {L"a.png", L"b.png"}) {
+            const auto tile = Load(name + look);
+            EXPECT_LE(tile->Width(), 80) << platform::ToUtf8(name + look);
+            EXPECT_LE(tile->Height(), 70) << platform::ToUtf8(name + look);
+        }
+    }
+    int right = 175;
+    for (int i = 0; i < 5; ++i) {
+        right += Load(L"gfx\\shop\\color0" + std::to_wstring(i) + L"a.png")->Width() + 10;
+    }
+    EXPECT_LE(right - 10, 650) << "the first row ends inside the window";
+    const auto closed = Load(L"gfx\\shop\\curtain0.png");
+    EXPECT_EQ(PixelAt(*closed, closed->Width() / 2, closed->Height() / 2) >> 24, 255u);
+    int last = 0;
+    while (std::filesystem::exists("gfx/shop/curtain" + std::to_string(last + 1) + ".png")) ++last;
+    ASSERT_GE(last, 1) << "the curtain opens over frames";
+    const auto open = Load(L"gfx\\shop\\curtain" + std::to_wstring(last) + L".png");
+    EXPECT_EQ(PixelAt(*open, open->Width() / 2, open->Height() / 2) >> 24, 0u);
 }
 
 }  // namespace

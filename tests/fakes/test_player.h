@@ -113,7 +113,7 @@ public:
     // to wrongAt and then a wrong one. Answers false when an object could not be found.
     bool Answer(bool right, size_t wrongAt = 0)
     {
-        const size_t count = screen.Sequence().size();
+        const size_t count = screen.AnswerLength();
         for (size_t i = 0; i < count; ++i) {
             const bool wrongHere = !right && i == wrongAt;
             const int expected = screen.AnswerObjectId(i);

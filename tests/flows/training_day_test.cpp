@@ -12,9 +12,13 @@
 #include "games/breakout.h"
 #include "games/breakout_files.h"
 #include "games/china_files.h"
+#include "games/egypt_files.h"
 #include "games/house_files.h"
+#include "games/orchestra_files.h"
 #include "games/piano_files.h"
+#include "games/safari_files.h"
 #include "games/sea_files.h"
+#include "games/shop_files.h"
 #include "platform/key_map.h"
 #include "screens/login.h"
 #include "screens/login_pictures.h"
@@ -38,6 +42,10 @@ protected:
         WritePianoFiles(folder);
         WriteChinaFiles(folder);
         WriteSeaFiles(folder);
+        WriteOrchestraFiles(folder);
+        WriteSafariFiles(folder);
+        WriteEgyptFiles(folder);
+        WriteShopFiles(folder);
         g_mainWindow = &window;
         profile->trainingDays = 15;
         ASSERT_TRUE(profile->Save(true, true, true));
@@ -89,6 +97,35 @@ protected:
         return clicksRight;
     }
     int PlayHouse(CMenu& menu) { return PlayGame(menu, SCREEN_HOUSE); }
+    // From the result screen: the reward game started, the ball kept in play for twenty
+    // seconds by a scripted pad and then missed, the high-score table, back to the menu.
+    // Answers the score.
+    int PlayRewardGame(CResultScreen& results)
+    {
+        player->ClickCentre(results.RewardStartButton());
+        EXPECT_EQ(player->Frame(), SCREEN_BREAKOUT);
+        auto& breakout = dynamic_cast<CBreakOut&>(Enter(SCREEN_BREAKOUT));
+        player->Click(400, 300);
+        EXPECT_EQ(breakout.CurrentTrialState(), CBreakOut::Playing);
+        const uint64_t playUntil = services.clock.micros + 20'000'000;
+        const bool over = player->RunUntil(
+            [&] {
+                const CSprite& ball = breakout.Ball(0);
+                const bool keep = services.clock.micros < playUntil;
+                player->MoveTo(
+                    keep ? static_cast<int>(ball.CentreX()) : (ball.CentreX() < 400 ? 750 : 50),
+                    300);
+                return breakout.CurrentTrialState() == CBreakOut::GameOverTable;
+            },
+            60);
+        EXPECT_TRUE(over);
+        const int score = breakout.Score();
+        EXPECT_EQ(breakout.HighScoreRows().front(), std::pair(0, score)) << "today's entry";
+        breakout.Draw();
+        player->Click(400, 300);
+        EXPECT_EQ(player->Frame(), SCREEN_MENU);
+        return score;
+    }
     char HouseFrame(CMenu& menu)
     {
         menu.Draw();
@@ -136,28 +173,23 @@ TEST_F(TrainingDay, HouseIsPlayedOncePerDayAndDueAgainTheNextDay)
     EXPECT_EQ(HouseFrame(nextDay), 'a');
 }
 
-// Every game of the program so far, started from the day menu: each game run is counted in
-// the profile files and the day's results rank the games with their points.
-TEST_F(TrainingDay, EachGameIsPlayedFromTheMenuCountedAndRanked)
+// A whole training day: all nine games started from the day menu and played to the end, each
+// game run counted in the profile files, the day's results ranking every game, and the reward
+// game they earned.
+TEST_F(TrainingDay, AllNineGamesTheResultsAndTheRewardGame)
 {
-    const std::vector<int> games = {SCREEN_CHINA, SCREEN_HOUSE, SCREEN_BLOCKS, SCREEN_SEA,
-                                    SCREEN_PIANO};
-    for (int gid = 1; gid <= 9; ++gid) {
-        profile->options.gameEnabled[gid] = std::count(games.begin(), games.end(), gid) > 0;
-    }
-    ASSERT_TRUE(profile->Save(true, true, true));
+    WriteBreakoutFiles(folder);
     CMenu* menu = &LogIn();
-    std::map<int, int> clicksRight;
-    for (const int gid : games) {
+    for (int gid = 1; gid <= 9; ++gid) {
         SCOPED_TRACE(testing::Message() << "game " << gid);
-        clicksRight[gid] = PlayGame(*menu, gid);
-        ASSERT_GT(clicksRight[gid], 0);
+        EXPECT_FALSE(menu->RewardShown());
+        ASSERT_GT(PlayGame(*menu, gid), 0);
         menu = &dynamic_cast<CMenu&>(Enter(SCREEN_MENU));
     }
     CProfile stored;
     stored.name = L"Kim";
     stored.Load(true, false, true);
-    for (const int gid : games) {
+    for (int gid = 1; gid <= 9; ++gid) {
         EXPECT_EQ(stored.gameDays[gid], 1) << gid;
         int right = 0, wrong = 0;
         for (int span = 0; span <= 9; ++span) {
@@ -178,7 +210,12 @@ TEST_F(TrainingDay, EachGameIsPlayedFromTheMenuCountedAndRanked)
         if (value > 0) ranked.push_back(gid);
     }
     std::sort(ranked.begin(), ranked.end());
-    EXPECT_EQ(ranked, games);
+    EXPECT_EQ(ranked, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    ASSERT_GE(results.BallsGranted(), 1);
+    ASSERT_TRUE(results.RewardOffered());
+    EXPECT_GT(PlayRewardGame(results), 0);
+    auto& back = dynamic_cast<CMenu&>(Enter(SCREEN_MENU));
+    EXPECT_FALSE(back.RewardShown()) << "played today";
 }
 
 TEST_F(TrainingDay, TheDaysGamesDoneTheRewardBoxLeadsToTheRewardGameAndBack)
@@ -197,31 +234,8 @@ TEST_F(TrainingDay, TheDaysGamesDoneTheRewardBoxLeadsToTheRewardGameAndBack)
     auto& results = dynamic_cast<CResultScreen&>(Enter(SCREEN_RESULTS));
     EXPECT_EQ(results.BallsGranted(), 1);
     ASSERT_TRUE(results.RewardOffered());
-    player->ClickCentre(results.RewardStartButton());
-    ASSERT_EQ(player->Frame(), SCREEN_BREAKOUT);
-
-    auto& breakout = dynamic_cast<CBreakOut&>(Enter(SCREEN_BREAKOUT));
-    EXPECT_EQ(breakout.Lives(), 1);
-    player->Click(400, 300);
-    ASSERT_EQ(breakout.CurrentTrialState(), CBreakOut::Playing);
-    // The scripted pad keeps the ball in play for twenty seconds, then stays away from it.
-    const uint64_t playUntil = services.clock.micros + 20'000'000;
-    const bool over = player->RunUntil(
-        [&] {
-            const CSprite& ball = breakout.Ball(0);
-            const bool keep = services.clock.micros < playUntil;
-            player->MoveTo(
-                keep ? static_cast<int>(ball.CentreX()) : (ball.CentreX() < 400 ? 750 : 50), 300);
-            return breakout.CurrentTrialState() == CBreakOut::GameOverTable;
-        },
-        60);
-    ASSERT_TRUE(over);
-    const int score = breakout.Score();
+    const int score = PlayRewardGame(results);
     EXPECT_GT(score, 0);
-    EXPECT_EQ(breakout.HighScoreRows().front(), std::pair(0, score)) << "today's entry";
-    breakout.Draw();
-    player->Click(400, 300);
-    ASSERT_EQ(player->Frame(), SCREEN_MENU);
 
     auto& back = dynamic_cast<CMenu&>(Enter(SCREEN_MENU));
     EXPECT_FALSE(back.RewardShown()) << "played today";

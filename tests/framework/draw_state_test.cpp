@@ -11,13 +11,21 @@
 #include "games/breakout_files.h"
 #include "games/china.h"
 #include "games/china_files.h"
+#include "games/egypt.h"
+#include "games/egypt_files.h"
 #include "games/house.h"
 #include "games/house_files.h"
 #include "games/number_test.h"
+#include "games/orchestra.h"
+#include "games/orchestra_files.h"
 #include "games/piano.h"
 #include "games/piano_files.h"
+#include "games/safari.h"
+#include "games/safari_files.h"
 #include "games/sea.h"
 #include "games/sea_files.h"
+#include "games/shop.h"
+#include "games/shop_files.h"
 #include "screens/enter_password.h"
 #include "screens/login.h"
 #include "screens/login_pictures.h"
@@ -49,12 +57,18 @@ protected:
         WritePianoFiles(folder);
         WriteChinaFiles(folder);
         WriteSeaFiles(folder);
+        WriteOrchestraFiles(folder);
+        WriteSafariFiles(folder);
+        WriteEgyptFiles(folder);
+        WriteShopFiles(folder);
         // Every screen's frame starts with an opaque background, as in the data set.
         for (const wchar_t* background :
              {L"gfx\\menu\\background.jpg", L"gfx\\results\\background.jpg",
               L"gfx\\splash\\background.jpg", L"gfx\\house\\background.jpg",
               L"gfx\\blocks\\background1.jpg", L"gfx\\piano\\background.png",
-              L"gfx\\china\\background.png", L"gfx\\sea\\background.jpg"}) {
+              L"gfx\\china\\background.png", L"gfx\\sea\\background.jpg",
+              L"gfx\\orchestra\\background.jpg", L"gfx\\safari\\background.jpg",
+              L"gfx\\egypt\\background.jpg", L"gfx\\shop\\background.jpg"}) {
             WritePicture(background, 800, 600, 0xff80a0c0);
         }
     }
@@ -110,6 +124,10 @@ TEST_F(DrawState, DrawingChangesNothingOnAnyScreen)
         {"Piano", [this]() -> CGameBase& { return Start<CPiano>(); }},
         {"China", [this]() -> CGameBase& { return Start<CChina>(); }},
         {"Sea", [this]() -> CGameBase& { return Start<CSea>(); }},
+        {"Orchestra", [this]() -> CGameBase& { return Start<COrchestra>(); }},
+        {"Safari", [this]() -> CGameBase& { return Start<CSafari>(); }},
+        {"Egypt", [this]() -> CGameBase& { return Start<CEgypt>(); }},
+        {"Shop", [this]() -> CGameBase& { return Start<CShop>(); }},
         {"results", [this]() -> CGameBase& { return Start<CResultScreen>(); }},
         {"reward game", [this]() -> CGameBase& { return Start<CBreakOut>(); }},
         {"login", [this]() -> CGameBase& { return Start<CLogin>(); }},
