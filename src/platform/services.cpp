@@ -15,7 +15,10 @@ SServices& DefaultServices()
     static CMixerMediaCommands media(CMixerMediaCommands::Output::Silent);
     // GTK is started only when a dialog is first shown, so this costs nothing until then.
     static CGtkFileDialog fileDialog;
-    static SServices services{&clock, &random, &cursor, &messageBox, &files, &media, &fileDialog};
+    // CUPS is asked only when something is printed.
+    static CCupsPrinter printer;
+    static SServices services{&clock, &random, &cursor,     &messageBox,
+                              &files, &media,  &fileDialog, &printer};
     return services;
 }
 
@@ -37,6 +40,7 @@ CScopedServices::CScopedServices(const SServices& replacement) : previous(Servic
     if (replacement.media) current.media = replacement.media;
     if (replacement.files) current.files = replacement.files;
     if (replacement.fileDialog) current.fileDialog = replacement.fileDialog;
+    if (replacement.printer) current.printer = replacement.printer;
 }
 
 CScopedServices::~CScopedServices()

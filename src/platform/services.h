@@ -6,6 +6,7 @@
 #include "platform/file_ops.h"
 #include "platform/media_commands.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 
 namespace platform {
@@ -21,11 +22,13 @@ struct SServices {
     IFileOps* files = nullptr;
     IMediaCommands* media = nullptr;
     IFileDialog* fileDialog = nullptr;
+    IPrinter* printer = nullptr;
 };
 
 // The current services. Before anything is installed these are real defaults: the system
 // clock, a generator seeded with 1, a cursor that does nothing, a message box that writes to
-// standard error and answers the default, the POSIX file calls, and the desktop's file chooser.
+// standard error and answers the default, the POSIX file calls, the desktop's file chooser and
+// the CUPS printer.
 SServices& Services();
 
 inline IClock& Clock()
@@ -56,6 +59,10 @@ inline IFileOps& FileOps()
 inline IFileDialog& FileDialog()
 {
     return *Services().fileDialog;
+}
+inline IPrinter& Printer()
+{
+    return *Services().printer;
 }
 
 // Installs other services for the lifetime of the object; null members keep the current ones.

@@ -153,7 +153,7 @@ int CMainSettingsMenu::OnMouseDown(platform::WParam, platform::LParam lParam)
         return 1;
     }
     if (hit(kStatistics)) {
-        // The statistics screen is not part of the program yet: the button waits for it.
+        nextScreen = SCREEN_STATS;
     } else if (hit(kStop)) {
         SaveProfile(false, true, false);
         nextScreen = SCREEN_MENU;

@@ -20,6 +20,7 @@
 #include "screens/result_screen.h"
 #include "screens/select_game.h"
 #include "screens/settings.h"
+#include "screens/stat_screen.h"
 #include "shell/globals.h"
 
 namespace {
@@ -49,7 +50,7 @@ constexpr std::array<CScreenRegistry::SEntry, 19> kScreens = {{
     {SCREEN_ENTERPASSWORD, "CEnterPassword", Make<CEnterPassword>},
     {SCREEN_NUMBERTEST, "CNumberTest", Make<CNumberTest>},
     {SCREEN_SETTINGS, "CMainSettingsMenu", Make<CMainSettingsMenu>},
-    {SCREEN_STATS, "CStatScreen", nullptr},
+    {SCREEN_STATS, "CStatScreen", Make<CStatScreen>},
     {SCREEN_RESULTS, "CResultScreen", Make<CResultScreen>},
     {SCREEN_SELECTGAME, "CSelectGame", Make<CSelectGame>},
 }};

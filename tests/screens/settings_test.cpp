@@ -106,7 +106,7 @@ TEST_F(Settings, TheButtonsLeadToTheirScreens)
 {
     for (const auto& [k, screen] :
          {std::pair{2, int{SCREEN_RESULTS}}, std::pair{11, int{SCREEN_SELECTGAME}},
-          std::pair{1, int{SCREEN_STAY}}}) {
+          std::pair{1, int{SCREEN_STATS}}}) {
         CMainSettingsMenu& settings = Start<CMainSettingsMenu>();
         player->ClickCentre(settings.Button(k));
         EXPECT_EQ(player->Frame(), screen) << "button " << k;

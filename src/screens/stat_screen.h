@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/game_base.h"
+#include "media/sprite.h"
+
+// The statistics screen: the profile's results as line charts. The overview shows the nine
+// games for one week (or over all weeks), as average points or as the longest series forwards
+// and backwards; a game's icon opens its detail view over the whole training. The picture can
+// be printed and saved as a bitmap.
+class CStatScreen final : public CGameBase {
+public:
+    static constexpr int kWeekButtons = 6;
+    static constexpr int kAllWeeks = 5;
+
+    CStatScreen();
+    ~CStatScreen() override;
+
+    int Init(platform::CSurface* backSurface, platform::CSurface* windowSurface,
+             platform::CPicture* bitmap, CProfile* currentProfile) override;
+    int Update() override;
+    int Draw() override;
+    int OnMouseMove(platform::WParam wParam, platform::LParam lParam) override;
+    int OnMouseDown(platform::WParam wParam, platform::LParam lParam) override;
+    int OnKeyDown(int virtualKey, int unused, platform::LParam lParam) override;
+    void NextTrial() override {}
+
+    // What the tests look at.
+    int SelectedGame() const { return selectedGame; }
+    int SelectedWeek() const { return selectedWeek; }
+    bool ShowAverage() const { return showAverage != 0; }
+    const CSprite& SaveButton() const { return saveButton; }
+    const CSprite& PrintButton() const { return printButton; }
+    const CSprite& WeekButton(int t) const { return weekButtons[static_cast<size_t>(t)]; }
+    const CSprite& TypeButton(int t) const { return typeButtons[static_cast<size_t>(t)]; }
+    const CSprite& GameIcon(int gid) const { return gameIcons[static_cast<size_t>(gid)]; }
+    // Every label the last Draw wrote, with its top left.
+    struct SLabel {
+        std::wstring text;
+        float x, y;
+    };
+    const std::vector<SLabel>& Labels() const { return labels; }
+
+private:
+    void DrawHeader();
+    void DrawOverview();
+    void DrawDetail();
+    // One series of a chart: a mark at every value that is not negative, each joined to the
+    // one before it.
+    class CSeries;
+    // A label of the charts, with its font size, its top left at (x, y).
+    void Label(const std::wstring& text, float size, float x, float y);
+    float TextWidth(const std::wstring& text, float size);
+    float TextHeight(const std::wstring& text, float size);
+    void ChooseType(int t);
+    void Print();
+
+    CSprite saveButton;
+    CSprite printButton;
+    std::array<CSprite, 10> gameIcons;
+    std::array<CSprite, kWeekButtons> weekButtons;
+    std::array<CSprite, 2> typeButtons;
+    CSprite text;
+    int selectedGame = 0;
+    int selectedWeek = 0;
+    int showAverage = 1;
+    int printing = 0;
+    std::vector<SLabel> labels;
+};
