@@ -5,6 +5,7 @@
 #include "framework/game_base.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
+#include "profiles/training.h"
 
 namespace {
 
@@ -124,9 +125,9 @@ void CGameBase::AddItemPoints()
     }
     const int day = profile->gameDays[screenId];
     if (day >= 0 && day <= 24 && span >= 0 && span <= 9) {
-        profile->stats.AddPoints(static_cast<unsigned int>(day),
-                                 static_cast<unsigned int>(screenId),
-                                 static_cast<unsigned int>(span), span + (backward ? 5 : 0));
+        profile->stats.AddPoints(
+            static_cast<unsigned int>(day), static_cast<unsigned int>(screenId),
+            static_cast<unsigned int>(span), span + (backward ? training::kBackwardBonus : 0));
     }
 }
 

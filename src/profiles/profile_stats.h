@@ -21,9 +21,11 @@ public:
     static constexpr unsigned int kSpanSlots = training::kSpanSlots;
     static constexpr unsigned int kDaysPerWeek = training::kDaysPerWeek;
     static constexpr unsigned int kWeeks = training::kWeeks;
-    // The most points a single span can have earned on one day; a file value outside 0..150
-    // cannot come from a game and is loaded as 0.
-    static constexpr int kMaxPoints = 150;
+    // The most points a single span can have earned on one day: every round of the game run
+    // at the longest span, every click backward. A file value outside 0..1260 cannot come
+    // from a game and is loaded as 0.
+    static constexpr int kMaxPoints = training::kMostRounds * training::kLastSpan *
+                                      (training::kLastSpan + training::kBackwardBonus);
     // Five lines per (day, game, span): the four counts, then the points.
     static constexpr unsigned int kValuesPerEntry = 5;
     static constexpr unsigned int kFileLines = kDays * kGameSlots * kSpanSlots * kValuesPerEntry;

@@ -20,5 +20,9 @@ constexpr int kWeeks = kDays / kDaysPerWeek;
 constexpr int kLastSpan = 9;
 // Arrays by span have a slot for every span up to the last; slot 0 is no span.
 constexpr int kSpanSlots = kLastSpan + 1;
+// The most rounds a game run has (roundsPerDay is 8, 9 or 10), and what one right click can
+// earn: its span, five more going backward.
+constexpr int kMostRounds = 10;
+constexpr int kBackwardBonus = 5;
 
 }  // namespace training

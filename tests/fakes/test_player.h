@@ -40,11 +40,12 @@ public:
     CTestPlayer(CGameBase& game, CFakeClock& fakeClock) : screen(game), clock(fakeClock) {}
 
     // One frame; answers what Update answered.
-    int Frame(double ms = kFrameMs)
+    int Frame() { return Frame(frameMs); }
+    int Frame(double ms)
     {
         clock.AdvanceMs(ms);
         lastUpdate = screen.Update();
-        if (lastUpdate == SCREEN_STAY && ++frames % 5 == 0) {
+        if (lastUpdate == SCREEN_STAY && drawEvery > 0 && ++frames % drawEvery == 0) {
             screen.Draw();
         }
         return lastUpdate;
@@ -54,7 +55,7 @@ public:
     // condition came true within maxSeconds of game time.
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds = 120)
     {
-        for (double t = 0; t < maxSeconds * 1000; t += kFrameMs) {
+        for (double t = 0; t < maxSeconds * 1000; t += frameMs) {
             if (condition()) {
                 return true;
             }
@@ -100,11 +101,16 @@ public:
         }
         return nullptr;
     }
-    // An active object that is not the expected one, or none.
+    // An active object that is not the expected one, or none; one whose middle lies on the
+    // expected object (swimming fish overlap) would answer for that one.
     const CSprite* WrongObjectFor(int expectedId) const
     {
+        const CSprite* expected = ObjectFor(expectedId);
         for (const CSprite* object : screen.ActiveAnswerObjects()) {
-            if (object->tag != expectedId) return object;
+            const bool onExpected =
+                expected && expected->Contains(static_cast<int>(object->CentreX()),
+                                               static_cast<int>(object->CentreY()));
+            if (object->tag != expectedId && !onExpected) return object;
         }
         return nullptr;
     }
@@ -142,6 +148,9 @@ public:
 
     int lastUpdate = SCREEN_STAY;
     int frames = 0;
+    // Longer frames and fewer drawings for the tests that play for weeks of game time.
+    double frameMs = kFrameMs;
+    int drawEvery = 5;
     std::vector<std::vector<int>> presented;  // the expected sequence of every trial played
 
 private:

@@ -285,8 +285,9 @@ TEST_P(ProfileStatsLine, LoadsAs)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileStatsLine,
-    testing::Values(SLineCase{4, "151", 0, "one more point than a span can earn"},
-                    SLineCase{4, "150", 150, "the most a span can earn"},
+    testing::Values(SLineCase{4, "1261", 0, "one more point than a span can earn"},
+                    SLineCase{4, "1260", 1260, "the most a span can earn: 10 rounds of 9 x 14"},
+                    SLineCase{4, "151", 151, "more than one round can earn"},
                     SLineCase{4, "-4", 0, "negative points"},
                     SLineCase{4, "-1", 0, "just below no points"},
                     SLineCase{0, "-4", -4, "counts are taken as they are"},

@@ -166,14 +166,26 @@ fail() {  # fail WHAT
 # "window debug" (the 1:1 frame on a 1280x1024 screen), the overlay's line written to standard
 # error whenever it changes. Each line starts with the trial's state.
 start_game() {  # start_game SCREEN_ID LOG [OPTION...]: sets GAME_PID
-    local id=$1 log=$2
+    local id=$1 log=$2 attempt
     shift 2
-    start_xvfb 1280x1024 || return 1
-    TAVLORA_START_SCREEN=$id "$PROGRAM" window debug "$@" 2>"$log" &
-    GAME_PID=$!
-    wait_for_window "$GAME_PID" || { echo "FAIL: no window" >&2; return 1; }
-    sleep 1
-    x xdotool key i
+    # A display that answered the test can still refuse the program's first connection on a
+    # loaded machine; the program then ends at once, and a fresh server is tried once more.
+    for attempt in 1 2; do
+        start_xvfb 1280x1024 || return 1
+        TAVLORA_START_SCREEN=$id "$PROGRAM" window debug "$@" 2>"$log" &
+        GAME_PID=$!
+        if wait_for_window "$GAME_PID"; then
+            sleep 1
+            x xdotool key i
+            return 0
+        fi
+        echo "no window (attempt $attempt): $(head -c 300 "$log")" >&2
+        kill "$GAME_PID" 2>/dev/null
+        wait "$GAME_PID" 2>/dev/null
+        stop_xvfb
+    done
+    echo "FAIL: no window" >&2
+    return 1
 }
 
 wait_for_state() {  # wait_for_state LOG STATE: the last line for the state (30 s at most)

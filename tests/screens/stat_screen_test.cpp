@@ -7,6 +7,7 @@
 #include "fakes/program_folder.h"
 #include "fakes/scripted_file_dialog.h"
 #include "platform/key_map.h"
+#include "screens/stat_screen_files.h"
 
 namespace {
 
@@ -41,17 +42,7 @@ protected:
     void SetUp() override
     {
         ProgramFolder::SetUp();
-        WritePicture(L"gfx\\buttons\\save.png", 40, 40, 0xff3a8dde);
-        WritePicture(L"gfx\\buttons\\print.png", 40, 40, 0xff3a8dde);
-        WritePicture(L"gfx\\buttons\\weekbtn0.png", 40, 24, 0xffdde8f5);
-        WritePicture(L"gfx\\buttons\\weekbtn1.png", 40, 24, 0xffffd23f);
-        WritePicture(L"gfx\\buttons\\stattype0.png", 124, 22, 0xffdde8f5);
-        WritePicture(L"gfx\\buttons\\stattype1.png", 124, 22, 0xffffd23f);
-        for (int gid = 1; gid <= 9; ++gid) {
-            WritePicture(L"gfx\\menu\\game0" + std::to_wstring(gid) + L"a.png", 170, 160,
-                         0xff40a040);
-        }
-        folder.Write("sfx/click.wav", "");
+        WriteStatScreenFiles(folder);
         profile->trainingDays = 25;
     }
     CStatScreen& Open()
