@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 CMAKE_FLAGS ?=
 
-.PHONY: all packages configure build run test bench clean
+.PHONY: all packages configure build run test bench soak clean
 
 all: build
 
@@ -24,6 +24,18 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The soak run: the program built with AddressSanitizer and driven through whole trainings
+# under Xvfb for DURATION seconds; it prints the RSS at the start and at the end and the leaks
+# found, and fails on a leak, a crash or a hang.
+DURATION ?= 60
+SOAK_DIR ?= build-sanitize
+soak: build
+	@cmake -S . -B $(SOAK_DIR) -DCMAKE_BUILD_TYPE=Debug -DTAVLORA_SANITIZE=ON \
+		-DTAVLORA_BENCHMARKS=OFF -DTAVLORA_REAL_WINDOW_TESTS=OFF \
+		-DTAVLORA_PREBUILT_DATA="$(CURDIR)/$(BUILD_DIR)/share/tavlora" $(CMAKE_FLAGS) > /dev/null
+	@cmake --build $(SOAK_DIR) -j $(JOBS) --target tavlora
+	@TAVLORA_DATA="$(CURDIR)/$(BUILD_DIR)/share/tavlora" scripts/soak.sh $(SOAK_DIR)/tavlora $(DURATION)
 
 bench: build
 	@scripts/run-benchmarks.sh $(BUILD_DIR)
