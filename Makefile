@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 CMAKE_FLAGS ?=
 
-.PHONY: all packages configure build run test bench soak clean
+.PHONY: all packages configure build run test bench soak package clean
 
 all: build
 
@@ -36,6 +36,10 @@ soak: build
 		-DTAVLORA_PREBUILT_DATA="$(CURDIR)/$(BUILD_DIR)/share/tavlora" $(CMAKE_FLAGS) > /dev/null
 	@cmake --build $(SOAK_DIR) -j $(JOBS) --target tavlora
 	@TAVLORA_DATA="$(CURDIR)/$(BUILD_DIR)/share/tavlora" scripts/soak.sh $(SOAK_DIR)/tavlora $(DURATION)
+
+# A Debian package of the program and its data set, into the build folder.
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB > /dev/null && ls tavlora_*.deb
 
 bench: build
 	@scripts/run-benchmarks.sh $(BUILD_DIR)

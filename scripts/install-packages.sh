@@ -14,9 +14,11 @@ packages=(
     fluidsynth fluid-soundfont-gm festival festvox-us-slt-hts espeak-ng sox lame
 )
 
-# CI also builds the fuzzers with clang and checks the formatting.
+# CI also builds the fuzzers with clang and checks the formatting ...
 if [ "${1:-}" = "ci" ]; then
     packages+=(clang libclang-rt-14-dev clang-format)
+    # ... and checks the Debian package, its desktop entry and its AppStream metadata.
+    packages+=(lintian desktop-file-utils appstream)
 fi
 
 missing=()

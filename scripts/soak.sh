@@ -2,9 +2,10 @@
 # The soak run: the real program, built with AddressSanitizer (which finds leaks at exit),
 # under Xvfb, driven through whole trainings for DURATION seconds as a child would go through
 # them: a new profile made on its screen, then day after day all nine games from the day menu
-# (each round counted right with the debug key, so a day takes about a minute), the results,
-# the reward game, and the next training day (the menu's debug key); after the last day the
-# next child's profile. The program's RSS is sampled every minute. At the end the program is
+# (each round counted right with the debug key, so a day takes about a minute), the results
+# and the reward game on the first day of each child (the reward comes once a calendar day),
+# and the next training day (the menu's debug key); after the last day the next child's
+# profile. The program's RSS is sampled every minute. At the end the program is
 # closed and the leaks it reports are counted.
 #
 #   scripts/soak.sh PROGRAM DURATION [ARTIFACTS]
@@ -107,15 +108,16 @@ wait_for_menu() {
 reward() {
     wait_for_menu || { hang="the menu did not come back on day $days"; return 1; }
     click_at 740 550 1.5   # the reward box: the results
-    [ "$days" = 0 ] && screenshot "$artifacts/results.png"
+    if [ "$days" = 0 ]; then screenshot "$artifacts/results.png"; fi
     click_at 754 554 2     # the reward game
-    [ "$days" = 0 ] && screenshot "$artifacts/reward.png"
+    if [ "$days" = 0 ]; then screenshot "$artifacts/reward.png"; fi
     x xdotool mousemove "$(screen_x 400)" "$(screen_y 300)" click 1
     sleep 2
     x xdotool key Escape   # the child leaves the reward game, asked and answering yes
     answer_question yes "$artifacts/question.png" || echo "no question over the reward game" >&2
     sleep 1.5
-    [ "$days" = 0 ] && screenshot "$artifacts/after-reward.png"
+    if [ "$days" = 0 ]; then screenshot "$artifacts/after-reward.png"; fi
+    return 0
 }
 
 new_child
@@ -124,7 +126,13 @@ while alive && [ $(($(date +%s) - started)) -lt "$duration" ]; do
         play_game "$k" || break 2
         [ $(($(date +%s) - started)) -lt "$duration" ] || break 2
     done
-    reward || break
+    # The reward is offered once a calendar day: on the first day of each child's training
+    # (the later days of the run are moved on with the debug key within the same date).
+    if [ $((days % 25)) -eq 0 ]; then
+        reward || break
+    else
+        wait_for_menu || { hang="the menu did not come back on day $days"; break; }
+    fi
     days=$((days + 1))
     if [ $((days % 25)) -eq 0 ]; then
         x xdotool key Escape    # the training is over: back to the login for the next child

@@ -338,8 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7",
                        7, 7, "the last line repeats"},
         SShortFileCase{"\xEF\xBB\xBF"
-                       "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n200",
-                       200, 0, "a repeated number too large for points is limited afterwards"},
+                       "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n2000",
+                       2000, 0, "a repeated number too large for points is limited afterwards"},
         SShortFileCase{"\xEF\xBB\xBF"
                        "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n",
                        0, 0, "a final line end is followed by an empty line, which reads as 0"},

@@ -183,6 +183,12 @@ const CPictureTable kBrand(__FILE__, "Splash screen and program icon",
                                Picture("gfx\\splash\\swedish.png", 700, 200, Logo),
                                // The window icon is the first image, so 48 pixels lead.
                                Icon("gfx\\icons\\app.ico", {48, 32, 16, 256}, AppIcon),
+                               // The icon of the desktop's menus, installed into the icon
+                               // theme beside the program (not read by the program itself).
+                               Picture("desktop\\icon48.png", 48, 48, AppIcon),
+                               Picture("desktop\\icon128.png", 128, 128, AppIcon),
+                               Picture("desktop\\icon256.png", 256, 256, AppIcon),
+                               Picture("desktop\\icon.svg", 256, 256, AppIcon),
                            });
 
 }  // namespace

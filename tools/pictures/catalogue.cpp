@@ -1,5 +1,7 @@
 #include "catalogue.h"
 
+#include <cairo-svg.h>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -221,6 +223,19 @@ bool WritePicture(const SPicture& picture, const std::string& dataDir)
     bool written = false;
     if (EndsWith(picture.path, ".ico")) {
         written = WriteBytes(temporary, IcoBytes(picture));
+    } else if (EndsWith(picture.path, ".svg")) {
+        // The same drawing as vectors, for the desktop's scalable icon.
+        cairo_surface_t* svg =
+            cairo_svg_surface_create(temporary.c_str(), picture.width, picture.height);
+        cairo_t* cr = cairo_create(svg);
+        SCanvas canvas;
+        canvas.width = picture.width;
+        canvas.height = picture.height;
+        picture.draw(cr, canvas);
+        cairo_destroy(cr);
+        cairo_surface_finish(svg);
+        written = cairo_surface_status(svg) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(svg);
     } else {
         cairo_surface_t* surface = Render(picture, picture.width, picture.height);
         if (EndsWith(picture.path, ".jpg")) {
