@@ -7,68 +7,23 @@
 #include <algorithm>
 #include <map>
 
-#include "fakes/program_folder.h"
-#include "games/blocks_files.h"
+#include "flows/shell_flow.h"
 #include "games/breakout.h"
 #include "games/breakout_files.h"
-#include "games/china_files.h"
-#include "games/egypt_files.h"
-#include "games/house_files.h"
-#include "games/orchestra_files.h"
-#include "games/piano_files.h"
-#include "games/safari_files.h"
-#include "games/sea_files.h"
-#include "games/shop_files.h"
 #include "platform/key_map.h"
 #include "screens/login.h"
-#include "screens/login_pictures.h"
 #include "screens/menu.h"
-#include "screens/menu_files.h"
 #include "screens/result_screen.h"
-#include "shell/globals.h"
-#include "shell/screen_registry.h"
 
 namespace {
 
-class TrainingDay : public ProgramFolder {
+class TrainingDay : public ShellFlow {
 protected:
     void SetUp() override
     {
-        ProgramFolder::SetUp();
-        WriteLoginPictures(folder);
-        WriteMenuFiles(folder);
-        WriteHouseFiles(folder);
-        WriteBlocksFiles(folder);
-        WritePianoFiles(folder);
-        WriteChinaFiles(folder);
-        WriteSeaFiles(folder);
-        WriteOrchestraFiles(folder);
-        WriteSafariFiles(folder);
-        WriteEgyptFiles(folder);
-        WriteShopFiles(folder);
-        g_mainWindow = &window;
+        ShellFlow::SetUp();
         profile->trainingDays = 15;
         ASSERT_TRUE(profile->Save(true, true, true));
-    }
-    void TearDown() override
-    {
-        player.reset();
-        window.screen = nullptr;
-        g_currentScreen.reset();
-        g_mainWindow = nullptr;
-        ProgramFolder::TearDown();
-    }
-    // Makes the screen as the main loop does; answers it.
-    CGameBase& Enter(int id)
-    {
-        player.reset();
-        window.screen = nullptr;
-        EXPECT_EQ(registry.CreateScreen(id), 1) << id;
-        CGameBase& screen = *g_currentScreen;
-        window.screen = &screen;
-        screen.Init(&backSurface, &windowSurface, &backBitmap, profile.get());
-        player = std::make_unique<CTestPlayer>(screen, services.clock);
-        return screen;
     }
     // From the login screen: Kim started, the day menu made.
     CMenu& LogIn()
@@ -131,8 +86,6 @@ protected:
         menu.Draw();
         return "abc"[menu.GameButton(SCREEN_HOUSE).GetFrame()];
     }
-
-    CScreenRegistry registry;
 };
 
 TEST_F(TrainingDay, HouseIsPlayedOncePerDayAndDueAgainTheNextDay)

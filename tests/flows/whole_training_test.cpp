@@ -9,30 +9,17 @@
 #include <array>
 #include <memory>
 
-#include "fakes/program_folder.h"
-#include "games/blocks_files.h"
+#include "flows/shell_flow.h"
 #include "games/breakout.h"
 #include "games/breakout_files.h"
-#include "games/china_files.h"
-#include "games/egypt_files.h"
-#include "games/house_files.h"
-#include "games/orchestra_files.h"
-#include "games/piano_files.h"
-#include "games/safari_files.h"
-#include "games/sea_files.h"
-#include "games/shop_files.h"
 #include "platform/key_map.h"
 #include "platform/text_encoding.h"
 #include "screens/login.h"
-#include "screens/login_pictures.h"
 #include "screens/menu.h"
-#include "screens/menu_files.h"
 #include "screens/new_profile.h"
 #include "screens/result_screen.h"
 #include "screens/stat_screen.h"
 #include "screens/stat_screen_files.h"
-#include "shell/globals.h"
-#include "shell/screen_registry.h"
 
 namespace {
 
@@ -58,46 +45,19 @@ struct SExpected {
     Table fwdCorrect{}, fwdWrong{}, bwdCorrect{}, bwdWrong{}, points{};
 };
 
-class WholeTraining : public ProgramFolder, public testing::WithParamInterface<STrainingCase> {
+class WholeTraining : public ShellFlow, public testing::WithParamInterface<STrainingCase> {
 protected:
     void SetUp() override
     {
-        ProgramFolder::SetUp();
-        WriteLoginPictures(folder);
-        WriteMenuFiles(folder);
+        ShellFlow::SetUp();
         WriteStatScreenFiles(folder);
         WriteBreakoutFiles(folder);
         // A level for every week of the training.
         for (int week = 2; week <= 5; ++week) WriteBreakoutLevel(folder, week, 1, BrickRow(10));
-        for (const auto write :
-             {WriteChinaFiles, WriteHouseFiles, WriteBlocksFiles, WriteOrchestraFiles,
-              WriteSeaFiles, WritePianoFiles, WriteEgyptFiles, WriteShopFiles, WriteSafariFiles}) {
-            write(folder);
-        }
-        g_mainWindow = &window;
         profile->name = L"Guest";
-    }
-    void TearDown() override
-    {
-        player.reset();
-        window.screen = nullptr;
-        g_currentScreen.reset();
-        g_mainWindow = nullptr;
-        ProgramFolder::TearDown();
-    }
-    // Makes the screen as the main loop does, with long frames and no drawing.
-    CGameBase& Enter(int id)
-    {
-        player.reset();
-        window.screen = nullptr;
-        EXPECT_EQ(registry.CreateScreen(id), 1) << id;
-        CGameBase& screen = *g_currentScreen;
-        window.screen = &screen;
-        screen.Init(&backSurface, &windowSurface, &backBitmap, profile.get());
-        player = std::make_unique<CTestPlayer>(screen, services.clock);
-        player->frameMs = 40;
-        player->drawEvery = 0;
-        return screen;
+        // Long frames and no drawing: weeks of game time in seconds.
+        frameMs = 40;
+        drawEvery = 0;
     }
     int Leave(int wanted)
     {
@@ -227,7 +187,6 @@ protected:
                platform::ToUtf8(CProfile::TodayText());
     }
 
-    CScreenRegistry registry;
     SExpected expected;
     int answered = 0;
 };
