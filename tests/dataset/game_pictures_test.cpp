@@ -16,7 +16,16 @@ namespace {
 
 using platform::CPicture;
 
-class GamePictures : public InDataFolder {};
+// Both picture sets: the first one and the calm one of the option "gfx2".
+class GamePictures : public InDataFolder, public testing::WithParamInterface<const char*> {
+protected:
+    // The program path of a game picture in the set under test.
+    static std::wstring Gfx(const std::wstring& path)
+    {
+        return platform::AnsiToWide(GetParam()) + L"\\" + path;
+    }
+    static std::string GfxFile(const std::string& path) { return GetParam() + ("/" + path); }
+};
 
 std::unique_ptr<CPicture> Load(const std::wstring& path)
 {
@@ -41,7 +50,7 @@ int LightAt(const CPicture& picture, int x, int y)
 
 // Every block's 45 x 25 label box lies on a light plate, so that the black label reads: its
 // corners and its middle are light in both pile pictures.
-TEST_F(GamePictures, EveryBlockLabelBoxLiesOnALightPlate)
+TEST_P(GamePictures, EveryBlockLabelBoxLiesOnALightPlate)
 {
     const int letters[9][2] = {{230, 175}, {295, 157}, {364, 152}, {211, 223}, {284, 217},
                                {354, 207}, {201, 283}, {270, 283}, {337, 273}};
@@ -49,7 +58,7 @@ TEST_F(GamePictures, EveryBlockLabelBoxLiesOnALightPlate)
                                {656, 225}, {539, 255}, {596, 283}, {656, 288}};
     for (const bool levelOne : {false, true}) {
         const std::wstring path =
-            levelOne ? L"gfx\\blocks\\background1.jpg" : L"gfx\\blocks\\background0.jpg";
+            levelOne ? Gfx(L"blocks\\background1.jpg") : Gfx(L"blocks\\background0.jpg");
         const auto picture = Load(path);
         ASSERT_EQ(picture->Width(), 800);
         ASSERT_EQ(picture->Height(), 600);
@@ -75,9 +84,9 @@ double KeyLeft(int k)
 }
 constexpr int kKeyX[14] = {100, 145, 190, 240, 285, 330, 380, 425, 470, 510, 550, 580, 625, 665};
 
-TEST_F(GamePictures, ThePianoHitAreaNamesEachKeyAndNothingBesideIt)
+TEST_P(GamePictures, ThePianoHitAreaNamesEachKeyAndNothingBesideIt)
 {
-    const auto hitArea = Load(L"gfx\\piano\\hitarea.png");
+    const auto hitArea = Load(Gfx(L"piano\\hitarea.png"));
     const auto keyAt = [&](double x, int y) {
         return static_cast<int>(PixelAt(*hitArea, static_cast<int>(x), y) & 0xff);
     };
@@ -98,12 +107,12 @@ TEST_F(GamePictures, ThePianoHitAreaNamesEachKeyAndNothingBesideIt)
 
 // A lit key's picture stands at its place and is centred on its key: the show-correct ring is
 // centred on the picture, the keyboard navigator moves the pointer to its centre.
-TEST_F(GamePictures, EachLitKeyIsCentredOnItsKey)
+TEST_P(GamePictures, EachLitKeyIsCentredOnItsKey)
 {
-    const auto hitArea = Load(L"gfx\\piano\\hitarea.png");
+    const auto hitArea = Load(Gfx(L"piano\\hitarea.png"));
     for (int k = 0; k < 14; ++k) {
         const std::wstring path =
-            L"gfx\\piano\\key" + std::wstring(k < 10 ? L"0" : L"") + std::to_wstring(k) + L".png";
+            Gfx(L"piano\\key") + std::wstring(k < 10 ? L"0" : L"") + std::to_wstring(k) + L".png";
         const auto key = Load(path);
         const double centre = kKeyX[k] + key->Width() / 2.0;
         EXPECT_NEAR(centre, KeyLeft(k) + 23.25, 1.0) << platform::ToUtf8(path);
@@ -120,11 +129,11 @@ TEST_F(GamePictures, EachLitKeyIsCentredOnItsKey)
 
 // Each lamp fills the hit box the game gives it (5, 25, 95 x 110) in both looks, and the four
 // props stand in a row from x 20, 30 px apart, on the ground above the panel.
-TEST_F(GamePictures, LampsFillTheirHitBoxAndThePropsFitTheirRow)
+TEST_P(GamePictures, LampsFillTheirHitBoxAndThePropsFitTheirRow)
 {
     for (int i = 0; i < 8; ++i) {
         for (const wchar_t* look : {L"a", L"b"}) {
-            const std::wstring path = L"gfx\\china\\lamp0" + std::to_wstring(i) + look + L".png";
+            const std::wstring path = Gfx(L"china\\lamp0") + std::to_wstring(i) + look + L".png";
             const auto lamp = Load(path);
             EXPECT_GE(lamp->Width(), 100) << platform::ToUtf8(path);
             EXPECT_GE(lamp->Height(), 135) << platform::ToUtf8(path);
@@ -136,23 +145,23 @@ TEST_F(GamePictures, LampsFillTheirHitBoxAndThePropsFitTheirRow)
     }
     int x = 20;
     for (int k = 0; k < 4; ++k) {
-        const auto prop = Load(L"gfx\\china\\prop0" + std::to_wstring(k) + L".png");
+        const auto prop = Load(Gfx(L"china\\prop0") + std::to_wstring(k) + L".png");
         EXPECT_LE(370 + prop->Height(), 564) << "prop " << k;
         x += prop->Width() + 30;
     }
     EXPECT_LE(x - 30, 792) << "the last prop ends inside the frame";
-    EXPECT_GE(Load(L"gfx\\china\\line.png")->Height(), 190) << "the cord reaches the top";
+    EXPECT_GE(Load(Gfx(L"china\\line.png"))->Height(), 190) << "the cord reaches the top";
 }
 
 // A fish is clicked on its picture's rectangle, so every frame of a fish, and its lit look, has
 // the same size, and the body covers the middle of it in every frame.
-TEST_F(GamePictures, EveryFishFrameHasOneSizeWithTheBodyInTheMiddle)
+TEST_P(GamePictures, EveryFishFrameHasOneSizeWithTheBodyInTheMiddle)
 {
-    const auto first = Load(L"gfx\\sea\\fish\\normal\\fish00.png");
+    const auto first = Load(Gfx(L"sea\\fish\\normal\\fish00.png"));
     for (int i = 0; i < 10; ++i) {
         for (int f = 0; f < 4; ++f) {
             for (const wchar_t* look : {L"normal", L"lit"}) {
-                const std::wstring path = std::wstring(L"gfx\\sea\\fish\\") + look + L"\\fish" +
+                const std::wstring path = Gfx(L"sea\\fish\\") + look + L"\\fish" +
                                           std::to_wstring(i) + std::to_wstring(f) + L".png";
                 const auto fish = Load(path);
                 EXPECT_EQ(fish->Width(), first->Width()) << platform::ToUtf8(path);
@@ -166,14 +175,14 @@ TEST_F(GamePictures, EveryFishFrameHasOneSizeWithTheBodyInTheMiddle)
 
 // The musicians sit 141 px apart: each frame of each one fits its seat, all frames of a
 // musician have one size, and each has a resting frame and at least one of playing.
-TEST_F(GamePictures, EachMusicianFitsItsSeatInEveryFrame)
+TEST_P(GamePictures, EachMusicianFitsItsSeatInEveryFrame)
 {
     for (int k = 1; k <= 9; ++k) {
         std::vector<std::unique_ptr<CPicture>> frames;
         for (const char frame : std::string("abcdefgh")) {
             const std::string name = std::to_string(k) + frame + ".png";
-            if (!std::filesystem::exists("gfx/orchestra/" + name)) break;
-            frames.push_back(Load(platform::AnsiToWide("gfx\\orchestra\\" + name)));
+            if (!std::filesystem::exists(GfxFile("orchestra/" + name))) break;
+            frames.push_back(Load(Gfx(platform::AnsiToWide("orchestra\\" + name))));
         }
         ASSERT_GE(frames.size(), 2u) << "musician " << k;
         for (const auto& frame : frames) {
@@ -186,7 +195,7 @@ TEST_F(GamePictures, EachMusicianFitsItsSeatInEveryFrame)
 
 // The animals stand at fixed places: no two pictures overlap there, none reaches under the
 // panel, and each has the frames its timing names.
-TEST_F(GamePictures, TheAnimalsDoNotOverlapAtTheirPlaces)
+TEST_P(GamePictures, TheAnimalsDoNotOverlapAtTheirPlaces)
 {
     const struct {
         const char* name;
@@ -200,8 +209,8 @@ TEST_F(GamePictures, TheAnimalsDoNotOverlapAtTheirPlaces)
         int frames = 0, width = 0, height = 0;
         for (; frames < 10; ++frames) {
             const std::string name = animal.name + std::to_string(frames) + ".png";
-            if (!std::filesystem::exists("gfx/safari/" + name)) break;
-            const auto picture = Load(platform::AnsiToWide("gfx\\safari\\" + name));
+            if (!std::filesystem::exists(GfxFile("safari/" + name))) break;
+            const auto picture = Load(Gfx(platform::AnsiToWide("safari\\" + name)));
             width = std::max(width, picture->Width());
             height = std::max(height, picture->Height());
         }
@@ -222,11 +231,11 @@ TEST_F(GamePictures, TheAnimalsDoNotOverlapAtTheirPlaces)
 
 // The glyph tiles fit the wall's places (about 120 x 73 apart) and the answer slots (80 x 70);
 // the garments of a row fit the shop window; the curtain closes the window and opens clear.
-TEST_F(GamePictures, TilesGarmentsAndTheCurtainFitTheirPlaces)
+TEST_P(GamePictures, TilesGarmentsAndTheCurtainFitTheirPlaces)
 {
     for (int g = 0; g <= 10; ++g) {
         const std::wstring name =
-            L"gfx\\egypt\\glyph" + std::wstring(g < 10 ? L"0" : L"") + std::to_wstring(g);
+            Gfx(L"egypt\\glyph") + std::wstring(g < 10 ? L"0" : L"") + std::to_wstring(g);
         for (const wchar_t* look : {L"a.png", L"b.png"}) {
             const auto tile = Load(name + look);
             EXPECT_LE(tile->Width(), 80) << platform::ToUtf8(name + look);
@@ -235,16 +244,23 @@ TEST_F(GamePictures, TilesGarmentsAndTheCurtainFitTheirPlaces)
     }
     int right = 175;
     for (int i = 0; i < 5; ++i) {
-        right += Load(L"gfx\\shop\\color0" + std::to_wstring(i) + L"a.png")->Width() + 10;
+        right += Load(Gfx(L"shop\\color0") + std::to_wstring(i) + L"a.png")->Width() + 10;
     }
     EXPECT_LE(right - 10, 650) << "the first row ends inside the window";
-    const auto closed = Load(L"gfx\\shop\\curtain0.png");
+    const auto closed = Load(Gfx(L"shop\\curtain0.png"));
     EXPECT_EQ(PixelAt(*closed, closed->Width() / 2, closed->Height() / 2) >> 24, 255u);
     int last = 0;
-    while (std::filesystem::exists("gfx/shop/curtain" + std::to_string(last + 1) + ".png")) ++last;
+    while (std::filesystem::exists(GfxFile("shop/curtain" + std::to_string(last + 1) + ".png")))
+        ++last;
     ASSERT_GE(last, 1) << "the curtain opens over frames";
-    const auto open = Load(L"gfx\\shop\\curtain" + std::to_wstring(last) + L".png");
+    const auto open = Load(Gfx(L"shop\\curtain") + std::to_wstring(last) + L".png");
     EXPECT_EQ(PixelAt(*open, open->Width() / 2, open->Height() / 2) >> 24, 0u);
 }
+
+std::string SetName(const testing::TestParamInfo<const char*>& set)
+{
+    return set.param;
+}
+INSTANTIATE_TEST_SUITE_P(BothSets, GamePictures, testing::Values("gfx", "gfx2"), SetName);
 
 }  // namespace

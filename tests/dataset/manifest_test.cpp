@@ -79,6 +79,46 @@ TEST_F(DataSet, EveryManifestPathIsThereAndUsable)
     }
 }
 
+// The option "gfx2" swaps the folder of the games' pictures and of the splash background: every
+// one of those paths is in the manifest under both folders, and the two sets hold the same
+// files in the same sizes (the games place objects and hit boxes by them).
+TEST_F(DataSet, BothPictureSetsHoldTheSamePicturesInTheSameSizes)
+{
+    // What the game screens and the splash screen load through their graphics folder.
+    const std::vector<std::wstring> swapped = {
+        L"house\\",     L"blocks\\", L"piano\\", L"china\\", L"sea\\",
+        L"orchestra\\", L"safari\\", L"egypt\\", L"shop\\",  L"splash\\background.jpg"};
+    std::vector<std::wstring> first, second;
+    for (const std::wstring& entry : ManifestEntries()) {
+        for (const std::wstring& part : swapped) {
+            if (entry.starts_with(L"gfx\\" + part)) first.push_back(entry.substr(4));
+            if (entry.starts_with(L"gfx2\\" + part)) second.push_back(entry.substr(5));
+        }
+    }
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(second, first) << "the manifest lists the same pictures under gfx2\\";
+    for (const std::wstring& entry : first) {
+        CFileList ones, twos;
+        for (auto [list, folder] : {std::pair{&ones, L"gfx\\"}, {&twos, L"gfx2\\"}}) {
+            if (entry.find_first_of(L"*?") != std::wstring::npos) {
+                list->List(folder + entry);
+            } else {
+                list->AddIfExists(folder + entry);
+            }
+        }
+        const std::string shown = platform::ToUtf8(entry);
+        ASSERT_EQ(twos.Count(), ones.Count()) << shown << ": not as many files in gfx2";
+        for (int i = 0; i < ones.Count(); ++i) {
+            EXPECT_EQ(platform::ToUtf8(twos.GetName(i)), platform::ToUtf8(ones.GetName(i)));
+            const auto one = platform::CPicture::Load(ones.Get(i));
+            const auto two = platform::CPicture::Load(twos.Get(i));
+            EXPECT_EQ(std::pair(two->Width(), two->Height()),
+                      std::pair(one->Width(), one->Height()))
+                << platform::ToUtf8(twos.Get(i)) << " is not the size of the first set's picture";
+        }
+    }
+}
+
 TEST_F(DataSet, EveryLanguageFileHasEveryCitedText)
 {
     CFileList languages;

@@ -3,7 +3,7 @@
 # per pile): one trial answered through the debug line, first the letters, then the numbers.
 set -u
 PROGRAM=$1
-artifacts=$2/blocks
+artifacts=$2/blocks${3:+-$3}
 here=$(dirname "$0")
 . "$here/xvfb_session.sh"
 mkdir -p "$artifacts"
@@ -34,7 +34,7 @@ answer_blocks() {
     done
 }
 
-start_game 3 "$log" || exit 1
+start_game 3 "$log" ${3:+"$3"} || exit 1
 play_one_trial "$log" "$artifacts" answer_blocks
 kill -TERM "$GAME_PID"
 expect_exit "$GAME_PID" 0 "the program ends with 0"

@@ -3,7 +3,7 @@
 # clicked where the game hung them.
 set -u
 PROGRAM=$1
-artifacts=$2/china
+artifacts=$2/china${3:+-$3}
 here=$(dirname "$0")
 . "$here/xvfb_session.sh"
 mkdir -p "$artifacts"
@@ -15,7 +15,7 @@ answer_lamps() {
     click_objects "$log" "$1"
 }
 
-start_game 1 "$log" || exit 1
+start_game 1 "$log" ${3:+"$3"} || exit 1
 play_one_trial "$log" "$artifacts" answer_lamps
 kill -TERM "$GAME_PID"
 expect_exit "$GAME_PID" 0 "the program ends with 0"

@@ -4,7 +4,7 @@
 # glyph at the end of the series is left alone.
 set -u
 PROGRAM=$1
-artifacts=$2/egypt
+artifacts=$2/egypt${3:+-$3}
 here=$(dirname "$0")
 . "$here/xvfb_session.sh"
 mkdir -p "$artifacts"
@@ -16,7 +16,7 @@ answer_objects() {
     click_objects "$log" "$(echo "$1" | sed 's/,[0-9]*)$/)/')"
 }
 
-start_game 7 "$log" || exit 1
+start_game 7 "$log" ${3:+"$3"} || exit 1
 play_one_trial "$log" "$artifacts" answer_objects
 kill -TERM "$GAME_PID"
 expect_exit "$GAME_PID" 0 "the program ends with 0"

@@ -4,7 +4,7 @@
 # "objects:" line of the answer).
 set -u
 PROGRAM=$1
-artifacts=$2/orchestra
+artifacts=$2/orchestra${3:+-$3}
 here=$(dirname "$0")
 . "$here/xvfb_session.sh"
 mkdir -p "$artifacts"
@@ -16,7 +16,7 @@ answer_objects() {
     click_objects "$log" "$1"
 }
 
-start_game 4 "$log" || exit 1
+start_game 4 "$log" ${3:+"$3"} || exit 1
 play_one_trial "$log" "$artifacts" answer_objects
 kill -TERM "$GAME_PID"
 expect_exit "$GAME_PID" 0 "the program ends with 0"

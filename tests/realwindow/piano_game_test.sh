@@ -3,7 +3,7 @@
 # key clicked below its note name, where the hit area holds the key's index.
 set -u
 PROGRAM=$1
-artifacts=$2/piano
+artifacts=$2/piano${3:+-$3}
 here=$(dirname "$0")
 . "$here/xvfb_session.sh"
 mkdir -p "$artifacts"
@@ -28,7 +28,7 @@ answer_keys() {
     done
 }
 
-start_game 6 "$log" || exit 1
+start_game 6 "$log" ${3:+"$3"} || exit 1
 play_one_trial "$log" "$artifacts" answer_keys
 kill -TERM "$GAME_PID"
 expect_exit "$GAME_PID" 0 "the program ends with 0"

@@ -3,7 +3,7 @@
 # trial, the animals clicked at their places (the game's "objects:" line of the answer).
 set -u
 PROGRAM=$1
-artifacts=$2/safari
+artifacts=$2/safari${3:+-$3}
 here=$(dirname "$0")
 . "$here/xvfb_session.sh"
 mkdir -p "$artifacts"
@@ -15,7 +15,7 @@ answer_objects() {
     click_objects "$log" "$1"
 }
 
-start_game 9 "$log" || exit 1
+start_game 9 "$log" ${3:+"$3"} || exit 1
 play_one_trial "$log" "$artifacts" answer_objects
 kill -TERM "$GAME_PID"
 expect_exit "$GAME_PID" 0 "the program ends with 0"

@@ -4,7 +4,7 @@
 # (in fish order, following it as it swims), Enter clicks it.
 set -u
 PROGRAM=$1
-artifacts=$2/sea
+artifacts=$2/sea${3:+-$3}
 here=$(dirname "$0")
 . "$here/xvfb_session.sh"
 mkdir -p "$artifacts"
@@ -25,7 +25,7 @@ answer_fish() {
     done
 }
 
-start_game 5 "$log" || exit 1
+start_game 5 "$log" ${3:+"$3"} || exit 1
 play_one_trial "$log" "$artifacts" answer_fish
 kill -TERM "$GAME_PID"
 expect_exit "$GAME_PID" 0 "the program ends with 0"
