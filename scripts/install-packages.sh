@@ -8,7 +8,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
     libcairo2-dev libpango1.0-dev libglib2.0-dev libsodium-dev libgtk-3-dev libcups2-dev
     fonts-liberation2
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     xvfb xdotool x11-apps imagemagick
     cups cups-client poppler-utils python3
     fluidsynth fluid-soundfont-gm festival festvox-us-slt-hts espeak-ng sox lame

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "profiles/number_line.h"
 #include "profiles/profile.h"
+#include "profiles/span_tests.h"
 
 namespace {
 
@@ -250,12 +251,24 @@ void CNumberTest::ScoreAnswer(bool correct)
     }
     failures = 0;
     if (finished) {
-        resultText.SetText(language.GetText(kTextResult) +
-                           std::to_wstring(ClassOf(forwardScore + backwardScore)) + L".");
+        const int testClass = ClassOf(forwardScore + backwardScore);
+        resultText.SetText(language.GetText(kTextResult) + std::to_wstring(testClass) + L".");
+        RecordResult(testClass);
         resultText.CentreTextX(800);
         resultText.textRect.y = 520;
     }
     if (DebugMode()) LabelScore();
+}
+
+void CNumberTest::RecordResult(int testClass)
+{
+    // Kept for the profile chosen on the login screen; the built-in ones are written afresh at
+    // every start and keep no results.
+    if (profile->IsBuiltInName(profile->name) || !profile->Exists(profile->name)) {
+        return;
+    }
+    span_tests::Append(profile->BasePath() + L".span",
+                       {CProfile::TodayText(), forwardScore, backwardScore, testClass});
 }
 
 void CNumberTest::UpdateHover()

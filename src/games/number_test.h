@@ -11,7 +11,8 @@
 // types them on a keypad of nine keys, first in the heard order, then backwards. Each item is
 // given twice (variants "a" and "b"); two failures on a forward item lead to the backward
 // items, two on a backward item (or the last one) end the test with a class from 1 to 3. The
-// test records nothing in the profile.
+// test leaves the training's files alone: a finished test is added to the selected profile's
+// number tests, a file of their own beside the profile.
 class CNumberTest final : public CGameBase {
 public:
     static constexpr int kFirstSpan = 2;
@@ -51,6 +52,8 @@ private:
     void JudgeKey(int digit);
     // Counts an answer and moves through the items as the test's rules say.
     void ScoreAnswer(bool correct);
+    // Adds the finished test to the selected profile's number tests (<name>.span).
+    void RecordResult(int testClass);
     void LeaveTest();
     void LabelScore();
 

@@ -19,9 +19,6 @@ constexpr double kPictureWidth = 8 * kPointsPerInch;
 constexpr double kPictureHeight = 6 * kPointsPerInch;
 // CUPS gives media sizes and margins in hundredths of millimetres.
 constexpr double kPointsPerHundredthMm = kPointsPerInch / 2540.0;
-// When the printer does not say: A4 with no margins.
-constexpr double kA4Width = 21000 * kPointsPerHundredthMm;
-constexpr double kA4Height = 29700 * kPointsPerHundredthMm;
 
 struct SDestination {
     cups_dest_t* dest = nullptr;
@@ -71,24 +68,35 @@ bool CCupsPrinter::DefaultPrinterName(std::wstring& name)
 
 bool CCupsPrinter::PrintPicture(const CPicture& picture, std::wstring_view title)
 {
+    return PrintDocument(
+        [&](const std::filesystem::path& path, SPageSize page, double left, double top) {
+            return WritePrintPage(picture, path.string(), page.width, page.height, left, top,
+                                  title);
+        },
+        title);
+}
+
+bool CCupsPrinter::PrintDocument(const DocumentWriter& write, std::wstring_view title)
+{
     SDestination destination{cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr)};
     if (!destination.dest) {
         return false;
     }
-    // The page in the printer's default media, the picture inside its margins.
-    double pageWidth = kA4Width, pageHeight = kA4Height, left = 0, top = 0;
+    // The printer's default media and its margins.
+    SPageSize page = kA4;  // when the printer does not say: A4 without margins
+    double left = 0, top = 0;
     if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination.dest)) {
         cups_size_t media{};
         if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, destination.dest, info, 0, &media) &&
             media.width > 0 && media.length > 0) {
-            pageWidth = media.width * kPointsPerHundredthMm;
-            pageHeight = media.length * kPointsPerHundredthMm;
+            page = {media.width * kPointsPerHundredthMm, media.length * kPointsPerHundredthMm};
             left = media.left * kPointsPerHundredthMm;
             top = media.top * kPointsPerHundredthMm;
         }
         cupsFreeDestInfo(info);
     }
-    // The page goes to the spooler as a file of its own, removed once it has been handed over.
+    // The document goes to the spooler as a file of its own, removed once it has been handed
+    // over.
     std::string path = std::string(g_get_tmp_dir()) + "/tavlora-print-XXXXXX";
     const int fd = mkstemp(path.data());
     if (fd < 0) {
@@ -96,7 +104,7 @@ bool CCupsPrinter::PrintPicture(const CPicture& picture, std::wstring_view title
     }
     close(fd);
     bool printed = false;
-    if (WritePrintPage(picture, path, pageWidth, pageHeight, left, top, title)) {
+    if (write(path, page, left, top)) {
         cups_option_t* options = nullptr;
         const int count = cupsAddOption("document-format", "application/pdf", 0, &options);
         const std::string utf8Title = ToUtf8(title);

@@ -1,11 +1,19 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/graphics.h"
+#include "platform/pdf_document.h"
 
 namespace platform {
+
+// Writes a PDF document into path for pages of that size, whose printable area starts at
+// (left, top) points; false when it could not be written.
+using DocumentWriter =
+    std::function<bool(const std::filesystem::path& path, SPageSize page, double left, double top)>;
 
 // The default printer and one-page print jobs.
 class IPrinter {
@@ -17,6 +25,10 @@ public:
     // default printer, the job titled title. False when there is no default printer or the job
     // could not be handed to it.
     virtual bool PrintPicture(const CPicture& picture, std::wstring_view title) = 0;
+    // A document written for the default printer's paper, the job titled title. False when
+    // there is no default printer, the document could not be written or the job could not be
+    // handed to the printer.
+    virtual bool PrintDocument(const DocumentWriter& write, std::wstring_view title) = 0;
 };
 
 // Printing through CUPS: the default destination (lpoptions, the server's default, or
@@ -26,6 +38,7 @@ class CCupsPrinter final : public IPrinter {
 public:
     bool DefaultPrinterName(std::wstring& name) override;
     bool PrintPicture(const CPicture& picture, std::wstring_view title) override;
+    bool PrintDocument(const DocumentWriter& write, std::wstring_view title) override;
 };
 
 // Writes the PDF page of a print job to path: a page of pageWidth x pageHeight points with the

@@ -147,6 +147,7 @@ void CProfile::DeleteFiles(bool record, bool withOptions, bool withStats)
     if (withOptions) platform::DeleteFileAt(base + L".opt");
     if (withStats) platform::DeleteFileAt(base + L".sta");
     platform::DeleteFileAt(base + L".png");
+    platform::DeleteFileAt(base + L".span");
 }
 
 void CProfile::Reset(bool record, bool withOptions, bool withStats)

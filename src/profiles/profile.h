@@ -10,7 +10,8 @@
 // The one profile object of the program. It holds one user at a time (the profile chosen on
 // the login screen, or a built-in one) and owns the three parts kept in the profile folder:
 // the record (<name>.pro), the options (<name>.opt) and the results (<name>.sta). Screens read
-// and write the fields directly and call Save with the parts they changed.
+// and write the fields directly and call Save with the parts they changed. Beside them lie
+// the picture (<name>.png) and the number tests taken (<name>.span, see span_tests.h).
 class CProfile {
 public:
     static constexpr int kGameSlots = training::kGameSlots;  // per-game arrays, by game id
@@ -35,7 +36,8 @@ public:
     // Replaces the flagged files, each one whole or not at all. Answers whether every flagged
     // part was written; a failed part leaves its old file.
     bool Save(bool record, bool withOptions, bool withStats);
-    // Deletes the flagged files, then always the picture <name>.png.
+    // Deletes the flagged files, then always the picture <name>.png and the number tests
+    // <name>.span.
     void DeleteFiles(bool record, bool withOptions, bool withStats);
     void Reset(bool record, bool withOptions, bool withStats);
 

@@ -11,8 +11,9 @@
 
 namespace {
 
+// The number tests (".span") go with the profile too.
 constexpr const wchar_t* kParts[] = {L".pro", L".opt", L".sta", L".png", L".0dp",
-                                     L".1dp", L".2dp", L".3dp", L".4dp"};
+                                     L".1dp", L".2dp", L".3dp", L".4dp", L".span"};
 constexpr size_t kExtensionLength = 4;
 
 // Copies one file over any file of that name. Copying a file onto itself (an export into the

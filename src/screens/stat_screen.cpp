@@ -4,11 +4,17 @@
 #include <cmath>
 #include <cwchar>
 
+#include "platform/file_ops.h"
+#include "platform/files.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
+#include "profiles/results.h"
+#include "profiles/results_export.h"
 #include "profiles/text_ids.h"
 #include "profiles/training.h"
 #include "screens/image_export.h"
+#include "screens/panel_screen.h"
+#include "screens/report.h"
 
 namespace {
 
@@ -27,7 +33,10 @@ constexpr float kLineWidth = 2;
 constexpr unsigned int kTextLevel = 17, kTextToday = 18, kTextProfile = 19, kTextWeek = 20,
                        kTextTrainingDay = 21, kTextClickAGame = 22, kTextDays = 24, kTextWeeks = 25,
                        kTextAllWeeks = 26, kTextAverage = 27, kTextSpans = 30,
-                       kTextPrintFailed = 34, kTextForwards = 35, kTextBackwards = 36;
+                       kTextPrintFailed = 34, kTextForwards = 35, kTextBackwards = 36,
+                       kTextReport = 115, kTextReportTooltip = 116, kTextExport = 117,
+                       kTextExportTooltip = 118, kTextPrintOrSave = 119, kTextSaveFailed = 120,
+                       kTextSaved = 121;
 
 std::wstring TwoDecimals(double v)
 {
@@ -79,6 +88,20 @@ int CStatScreen::Init(platform::CSurface* backSurface, platform::CSurface* windo
     saveButton.SetPosition(800 - saveButton.width - 10, 10);
     printButton.AddFrame(L"gfx\\buttons\\print.png", backGraphics, true, 0);
     printButton.SetPosition(800 - 2 * printButton.width - 20, 10);
+    // The report and export buttons stand under print and save, labelled, their tooltips under
+    // them (kept on the screen).
+    for (auto [button, tip] : {std::pair{&reportButton, kTextReportTooltip},
+                               std::pair{&exportButton, kTextExportTooltip}}) {
+        button->AddFrame(L"gfx\\buttons\\stattype0.png", backGraphics, true, 0);
+        button->SetTooltip(profile->options.GetText(tip), 12);
+    }
+    exportButton.SetPosition(800 - exportButton.width - 10, 62);
+    reportButton.SetPosition(exportButton.x - reportButton.width - 5, 62);
+    for (CSprite* button : {&reportButton, &exportButton}) {
+        const float tipX = std::min(button->CentreX() - button->textRect.width / 2,
+                                    800 - button->textRect.width - 6);
+        button->SetTextPosition(tipX, button->y + button->height + 6);
+    }
     for (int gid = training::kFirstGame; gid <= training::kLastGame; ++gid) {
         CSprite& icon = gameIcons[static_cast<size_t>(gid)];
         // Drawn at 60 x 54, smaller than the picture: a plain frame is drawn scaled.
@@ -179,6 +202,13 @@ void CStatScreen::DrawHeader()
         stopButton.Draw();
         saveButton.Draw();
         printButton.Draw();
+        for (auto [button, caption] :
+             {std::pair{&reportButton, kTextReport}, std::pair{&exportButton, kTextExport}}) {
+            button->Draw();
+            const std::wstring label = options.GetText(caption);
+            Label(label, kHeaderFont, button->CentreX() - TextWidth(label, kHeaderFont) / 2,
+                  button->CentreY() - TextHeight(label, kHeaderFont) / 2);
+        }
     }
     Label(options.GetText(kTextToday) + CProfile::TodayText(), kHeaderFont, 75, 8);
     Label(options.GetText(kTextProfile) + profile->name + L" (" + options.GetText(kTextLevel) +
@@ -210,6 +240,10 @@ void CStatScreen::DrawHeader()
     Label(options.GetText(kTextBackwards), kHeaderFont, 232, 83);
     const float lineY = stopButton.y + stopButton.height + 34;
     backGraphics->DrawLine(platform::CPen(kBlack, kLineWidth), 0, lineY, 800, lineY);
+    if (!printing) {
+        DrawTooltipWhenHovered(reportButton);
+        DrawTooltipWhenHovered(exportButton);
+    }
 }
 
 void CStatScreen::DrawOverview()
@@ -344,6 +378,7 @@ int CStatScreen::OnMouseMove(platform::WParam, platform::LParam lParam)
     const int x = platform::PositionX(lParam), y = platform::PositionY(lParam);
     bool hand =
         stopButton.Contains(x, y) || saveButton.Contains(x, y) || printButton.Contains(x, y);
+    for (CSprite* button : {&reportButton, &exportButton}) hand = button->HitTest(x, y) || hand;
     if (selectedGame == 0) {
         for (const auto* group : {&typeButtons[0], &typeButtons[1]}) {
             hand = hand || group->Contains(x, y);
@@ -373,11 +408,74 @@ void CStatScreen::Print()
     printing = 1;
     Draw();
     printing = 0;
-    if (!PrintImage(*backBitmap, profile->name)) {
-        platform::MessageBox().Show(
-            profile->options.GetText(kTextPrintFailed), profile->options.GetText(kTextCaption),
-            platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Warning);
+    if (!PrintImage(*backBitmap, profile->name)) WarnPrintFailed();
+}
+
+void CStatScreen::WarnPrintFailed()
+{
+    platform::MessageBox().Show(profile->options.GetText(kTextPrintFailed),
+                                profile->options.GetText(kTextCaption),
+                                platform::MessageBoxButtons::Ok, platform::MessageBoxIcon::Warning);
+}
+
+std::wstring CStatScreen::ChooseFileToSave(const std::wstring& kind, const std::wstring& extension)
+{
+    platform::SFileDialogRequest request;
+    request.filters = {{kind + L" (*." + extension + L")", L"*." + extension}};
+    request.defaultExtension = extension;
+    request.proposedName = profile->name + L"." + extension;
+    return platform::FileDialog().ChooseSave(request);
+}
+
+void CStatScreen::Report()
+{
+    const COptions& options = profile->options;
+    const results::SProfileResults results = results::Collect(*profile);
+    const std::wstring picture = report::PictureOf(profile->BasePath());
+    const bool print = platform::MessageBox().Show(
+                           options.GetText(kTextPrintOrSave), options.GetText(kTextCaption),
+                           platform::MessageBoxButtons::YesNo,
+                           platform::MessageBoxIcon::Question) == platform::MessageBoxAnswer::Yes;
+    if (print) {
+        const bool printed = platform::Printer().PrintDocument(
+            [&](const std::filesystem::path& path, platform::SPageSize page, double left,
+                double top) {
+                return report::Write(results, options, picture, path, {page, left, top});
+            },
+            profile->name);
+        if (!printed) WarnPrintFailed();
+        return;
     }
+    const std::wstring chosen = ChooseFileToSave(L"PDF", L"pdf");
+    if (chosen.empty()) {
+        return;
+    }
+    const report::SPage page{platform::LocalePaperSize(), 0, 0};
+    TellSaved(platform::ReplaceFile(platform::NativePath(chosen),
+                                    [&](const std::filesystem::path& temporary) {
+                                        return report::Write(results, options, picture, temporary,
+                                                             page);
+                                    }),
+              chosen);
+}
+
+void CStatScreen::ExportResults()
+{
+    const std::wstring chosen = ChooseFileToSave(L"CSV", L"csv");
+    if (chosen.empty()) {
+        return;
+    }
+    const bool saved = results::WriteExport(chosen, {results::Collect(*profile)});
+    TellSaved(saved, chosen + L"\n" + results::JsonPathBeside(chosen));
+}
+
+void CStatScreen::TellSaved(bool saved, const std::wstring& path)
+{
+    const COptions& options = profile->options;
+    platform::MessageBox().Show(
+        options.GetText(saved ? kTextSaved : kTextSaveFailed) + L" " + path,
+        options.GetText(kTextCaption), platform::MessageBoxButtons::Ok,
+        saved ? platform::MessageBoxIcon::Information : platform::MessageBoxIcon::Warning);
 }
 
 int CStatScreen::OnMouseDown(platform::WParam, platform::LParam lParam)
@@ -400,6 +498,16 @@ int CStatScreen::OnMouseDown(platform::WParam, platform::LParam lParam)
     if (printButton.Contains(x, y)) {
         clickSound.Play(0);
         Print();
+        return 1;
+    }
+    if (reportButton.Contains(x, y)) {
+        clickSound.Play(0);
+        Report();
+        return 1;
+    }
+    if (exportButton.Contains(x, y)) {
+        clickSound.Play(0);
+        ExportResults();
         return 1;
     }
     if (selectedGame != 0) {

@@ -12,7 +12,8 @@
 // The statistics screen: the profile's results as line charts. The overview shows the nine
 // games for one week (or over all weeks), as average points or as the longest series forwards
 // and backwards; a game's icon opens its detail view over the whole training. The picture can
-// be printed and saved as a bitmap.
+// be printed and saved as a bitmap; the report (a page for parents and teachers) printed or
+// saved as a PDF file, and the results exported as CSV and JSON files.
 class CStatScreen final : public CGameBase {
 public:
     static constexpr int kWeekButtons = 6;
@@ -36,6 +37,8 @@ public:
     bool ShowAverage() const { return showAverage != 0; }
     const CSprite& SaveButton() const { return saveButton; }
     const CSprite& PrintButton() const { return printButton; }
+    const CSprite& ReportButton() const { return reportButton; }
+    const CSprite& ExportButton() const { return exportButton; }
     const CSprite& WeekButton(int t) const { return weekButtons[static_cast<size_t>(t)]; }
     const CSprite& TypeButton(int t) const { return typeButtons[static_cast<size_t>(t)]; }
     const CSprite& GameIcon(int gid) const { return gameIcons[static_cast<size_t>(gid)]; }
@@ -59,9 +62,19 @@ private:
     float TextHeight(const std::wstring& text, float size);
     void ChooseType(int t);
     void Print();
+    void WarnPrintFailed();
+    // The save dialog for a file of that kind ("PDF", "pdf"), named after the profile; empty
+    // when the user cancelled.
+    std::wstring ChooseFileToSave(const std::wstring& kind, const std::wstring& extension);
+    void Report();
+    void ExportResults();
+    // A notice of the file written, or a warning that it could not be.
+    void TellSaved(bool saved, const std::wstring& path);
 
     CSprite saveButton;
     CSprite printButton;
+    CSprite reportButton;
+    CSprite exportButton;
     std::array<CSprite, 10> gameIcons;
     std::array<CSprite, kWeekButtons> weekButtons;
     std::array<CSprite, 2> typeButtons;

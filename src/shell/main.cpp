@@ -1,12 +1,18 @@
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/text_encoding.h"
 #include "shell/application.h"
+#include "shell/export_command.h"
 
 int main(int argc, char** argv)
 {
+    // The command-line exports run alone, without a window or any of the options below.
+    if (const std::optional<int> exported = RunExportCommand(argc, argv)) {
+        return *exported;
+    }
     // The whole command line, program path included, is what the options are searched in.
     std::string commandLine;
     for (int i = 0; i < argc; ++i) {

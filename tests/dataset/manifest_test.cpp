@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kCitedTexts = 115;  // texts 0..114
+constexpr int kCitedTexts = 135;  // texts 0..134
 
 class DataSet : public InDataFolder {
 protected:

@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         std::string texts;
-        for (int i = 0; i < 115; ++i) {
+        for (int i = 0; i < 135; ++i) {
             texts += i == 0    ? "Tavlora"
                      : i == 52 ? "Guide"
                      : i == 53 ? "Guest"

@@ -7,6 +7,7 @@
 #include "fakes/program_folder.h"
 #include "games/game_sounds.h"
 #include "platform/key_map.h"
+#include "profiles/span_tests.h"
 
 namespace {
 
@@ -113,7 +114,30 @@ TEST_F(NumberTest, AllRightScoresSixteenAndClassThreeThenTheLogin)
     EXPECT_TRUE(Contains(PlayedSince(mark), L"speech\\english\\numbertest\\instructionr.wav"))
         << "the backward instruction";
     EXPECT_EQ(player->RunUntilLeft(20), SCREEN_LOGIN) << "after the result";
-    EXPECT_EQ(profile->stats.FwdCorrect()[0][SCREEN_NUMBERTEST % 10][2], 0) << "records nothing";
+    EXPECT_EQ(profile->stats.FwdCorrect()[0][SCREEN_NUMBERTEST % 10][2], 0)
+        << "nothing in the training's results";
+}
+
+// A finished test is kept beside the selected profile, each test a line of its own; the
+// built-in profiles keep none.
+TEST_F(NumberTest, AFinishedTestIsAddedToTheProfilesNumberTests)
+{
+    for (const std::wstring name : {L"Kim", L"Guest"}) {
+        profile->name = name;
+        ASSERT_TRUE(profile->Save(true, false, false));
+        for (int run = 0; run < 2; ++run) {
+            CNumberTest& test = Start<CNumberTest>();
+            for (int trial = 0; trial < 18 && !test.Finished(); ++trial) Trial(test, run == 0);
+            ASSERT_TRUE(test.Finished());
+        }
+    }
+    const std::vector<SSpanTest> kept = span_tests::Read(L"data\\profiles\\Kim.span");
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].date, CProfile::TodayText());
+    EXPECT_EQ(std::tuple(kept[0].forward, kept[0].backward, kept[0].testClass),
+              std::tuple(8, 8, 3));
+    EXPECT_EQ(kept[1].testClass, 1) << "every answer wrong";
+    EXPECT_FALSE(std::filesystem::exists("data/profiles/Guest.span"));
 }
 
 TEST_F(NumberTest, TheClassBoundaries)

@@ -26,6 +26,7 @@ const Files kProfileParts = {
     {"bo.pro", "bo record\r\n"},
     {"bo.opt", "bo options\r\n"},
     {"bo.sta", "bo results\r\n"},
+    {"bo.span", "bo number tests\r\n"},  // the number tests go with the profile
     {"cleo.pro", "cleo record\r\n"},
     {"cleo.opt", "cleo options\r\n"},
     {"cleo.sta", "cleo results\r\n"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "fakes/program_folder.h"
 #include "fakes/scripted_file_dialog.h"
@@ -29,12 +30,21 @@ public:
         jobs.push_back({std::wstring(title), argb});
         return hasPrinter;
     }
+    // The document is written for A4 with half-inch margins, into a file of the test's.
+    bool PrintDocument(const platform::DocumentWriter& write, std::wstring_view title) override
+    {
+        if (!hasPrinter) return false;
+        documents.push_back(std::wstring(title));
+        return write(documentPath, platform::kA4, 36, 36);
+    }
     struct SJob {
         std::wstring title;
         platform::Argb stopButtonPixel;
     };
     bool hasPrinter = true;
     std::vector<SJob> jobs;
+    std::vector<std::wstring> documents;
+    std::filesystem::path documentPath;
 };
 
 class StatScreen : public ProgramFolder {
@@ -204,6 +214,57 @@ TEST_F(StatScreen, SavingWritesTheChartsAsABitmapAndACancelWritesNothing)
         saved->GetPixel(x, y, argb);
         EXPECT_EQ(argb, Pixel(x, y)) << x << "," << y;
     }
+}
+
+TEST_F(StatScreen, TheReportIsPrintedOrSavedAndTheResultsExported)
+{
+    using Answer = platform::MessageBoxAnswer;
+    HouseOnDaysOneAndThree();
+    CStatScreen& stats = Open();
+    const std::filesystem::path working = std::filesystem::current_path();
+    const auto readAll = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // The two buttons stand in the header beside the others, inside the screen.
+    for (const CSprite* button : {&stats.ReportButton(), &stats.ExportButton()}) {
+        EXPECT_GE(button->x, 430);
+        EXPECT_LE(button->x + button->width, 800);
+        EXPECT_GE(button->y, stats.PrintButton().y + stats.PrintButton().height);
+        EXPECT_LT(button->y + button->height, 104) << "above the line under the header";
+    }
+    EXPECT_LE(stats.ReportButton().x + stats.ReportButton().width, stats.ExportButton().x);
+
+    // Yes prints the report on the default printer.
+    printer.documentPath = working / "printed.pdf";
+    services.messageBox.answers = {Answer::Yes};
+    player->ClickCentre(stats.ReportButton());
+    EXPECT_EQ(printer.documents, std::vector<std::wstring>{L"Kim"});
+    EXPECT_EQ(readAll(printer.documentPath).substr(0, 5), "%PDF-");
+    ASSERT_EQ(services.messageBox.asked.size(), 1u) << "the question only";
+    EXPECT_EQ(services.messageBox.asked[0].buttons, platform::MessageBoxButtons::YesNo);
+
+    // No saves it where the user says, and tells where.
+    dialog.answers = {(working / "kim.pdf").wstring()};
+    player->ClickCentre(stats.ReportButton());
+    ASSERT_EQ(dialog.asked.size(), 1u);
+    EXPECT_EQ(dialog.asked[0].request.filters,
+              (std::vector<platform::SFileFilter>{{L"PDF (*.pdf)", L"*.pdf"}}));
+    EXPECT_EQ(dialog.asked[0].request.proposedName, L"Kim.pdf");
+    EXPECT_EQ(readAll(working / "kim.pdf").substr(0, 5), "%PDF-");
+    EXPECT_TRUE(services.messageBox.asked.back().text.starts_with(L"text 121 "));
+    EXPECT_EQ(services.messageBox.asked.back().icon, platform::MessageBoxIcon::Information);
+
+    // Export writes the table and the JSON file beside it; a folder that is not there is a
+    // warning, not a notice.
+    dialog.answers = {(working / "kim.csv").wstring(), (working / "gone" / "kim.csv").wstring()};
+    player->ClickCentre(stats.ExportButton());
+    EXPECT_NE(readAll(working / "kim.csv").find("\r\nKim,1,"), std::string::npos);
+    EXPECT_EQ(readAll(working / "kim.json").substr(0, 1), "{");
+    EXPECT_TRUE(services.messageBox.asked.back().text.starts_with(L"text 121 "));
+    player->ClickCentre(stats.ExportButton());
+    EXPECT_TRUE(services.messageBox.asked.back().text.starts_with(L"text 120 "));
+    EXPECT_EQ(services.messageBox.asked.back().icon, platform::MessageBoxIcon::Warning);
 }
 
 }  // namespace
