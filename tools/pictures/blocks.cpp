@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "blocks_shapes.h"
 #include "catalogue.h"
 #include "menu_tile.h"
 #include "paint.h"
@@ -17,6 +18,8 @@
 namespace pictures {
 
 namespace {
+
+using namespace blocks;
 
 // The colour of the game's frame on its screen, and of the rim of its button.
 constexpr uint32_t kFrame = 0x3a8dde;
@@ -149,101 +152,13 @@ void BlocksScene(cairo_t* cr)
 // face. The letter pile is in warm colours on a peach rug, the number pile in cool colours on a
 // blue one, so the two are told apart at a glance.
 
-// A block of the piles: its front face, and its top and right side as seen from above and a
-// little from the right: the back edges lie kDepthX to the right and kDepthY up.
-constexpr double kFaceW = 64, kFaceH = 56, kDepthX = 10, kDepthY = 22;
-// The blocks' edges are rounded with the radius kCorner. The cream plate on the face, where the
-// label is written: the label box lies in it with a margin of three pixels or more on every side.
-constexpr double kCorner = 8;
-constexpr double kPlateX = 5, kPlateY = 8, kPlateW = 54, kPlateH = 42, kPlateR = 7;
-
-// One block of a pile: the top-left corner of its label box on the harder level's screen, where
-// that box lies on the front face (off the middle by a few pixels, so that the hand-stacked
-// blocks rest on each other: a block that stands further back shows higher), and its colour.
-struct SPileBlock {
-    double boxX, boxY;
-    double inX, inY;
-    uint32_t colour;
-};
-
-// Blocks 0 to 8 of each pile: the top row 0 to 2, the middle row 3 to 5, the bottom row 6 to 8,
-// each from the left.
-constexpr SPileBlock kLetters[] = {
-    {230, 175, 11, 19.5, palette::kOrange}, {295, 157, 8, 15, palette::kPink},
-    {364, 152, 9.5, 16.5, palette::kRed},   {211, 223, 9.5, 15, palette::kYellow},
-    {284, 217, 9.5, 16, palette::kRed},     {354, 207, 10.5, 15.5, palette::kOrange},
-    {201, 283, 9.5, 16.5, palette::kPink},  {270, 283, 9.5, 17.5, palette::kOrange},
-    {337, 273, 9, 18.5, palette::kYellow},
-};
-constexpr SPileBlock kNumbers[] = {
-    {509, 151, 9.5, 16.5, palette::kTeal},   {573, 158, 9.5, 16.5, palette::kPurple},
-    {638, 172, 9.5, 17, palette::kBlue},     {521, 207, 8.5, 18, palette::kGreen},
-    {591, 217, 8, 19.5, palette::kBlue},     {656, 225, 9.5, 16.5, palette::kTeal},
-    {539, 255, 9.5, 14.5, palette::kPurple}, {596, 283, 8.5, 21, palette::kTeal},
-    {656, 288, 9.5, 16.5, palette::kGreen},
-};
-
-// A block as drawn: the top-left corner of its front face, its colour and the sign on its top.
-struct SFace {
-    double x, y;
-    uint32_t colour;
-    int sign;
-};
-// The rows of a pile from the bottom up, each from the left.
-using PileRows = std::vector<std::vector<SFace>>;
-
-// The rows of a pile: of nine blocks on the harder level, of the six blocks 0 to 5 on the
-// easier one, where the label boxes lie lower by (shiftX, shiftY).
-PileRows RowsOf(const SPileBlock (&pile)[9], bool six, double shiftX, double shiftY)
-{
-    PileRows rows;
-    for (int row = six ? 1 : 2; row >= 0; --row) {
-        rows.emplace_back();
-        for (int i = row * 3; i < row * 3 + 3; ++i) {
-            const SPileBlock& b = pile[i];
-            rows.back().push_back({b.boxX + shiftX - b.inX, b.boxY + shiftY - b.inY, b.colour, i});
-        }
-    }
-    return rows;
-}
-
-// The outline of a block: its front face with the top and the side behind it, all edges
-// rounded. It is the front face (a rounded rectangle) swept back to the back face: the arcs of
-// both faces' outer corners joined by lines along the depth.
-void BlockOutline(cairo_t* cr, const SFace& f)
-{
-    const double r = kCorner;
-    const double left = f.x + r, right = f.x + kFaceW - r, top = f.y + r, bottom = f.y + kFaceH - r;
-    // Where the edges along the depth leave the corner arcs.
-    const double upper = std::atan2(-kDepthX, -kDepthY) + 2 * M_PI, lower = upper - M_PI;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, left, bottom, r, M_PI / 2, M_PI);
-    cairo_arc(cr, left, top, r, M_PI, upper);
-    cairo_arc(cr, left + kDepthX, top - kDepthY, r, upper, 1.5 * M_PI);
-    cairo_arc(cr, right + kDepthX, top - kDepthY, r, 1.5 * M_PI, 2 * M_PI);
-    cairo_arc(cr, right + kDepthX, bottom - kDepthY, r, 0, lower);
-    cairo_arc(cr, right, bottom, r, lower, M_PI / 2);
-    cairo_close_path(cr);
-}
-
-// The ground under a block, grown by grow pixels on every side.
-void Footprint(cairo_t* cr, const SFace& f, double grow)
-{
-    const double x = f.x, y = f.y + kFaceH;
-    Polygon(cr, {{x - grow, y + grow},
-                 {x + kFaceW + grow, y + grow},
-                 {x + kFaceW + kDepthX + grow, y - kDepthY - grow},
-                 {x + kDepthX - grow, y - kDepthY - grow}});
-}
-
-// The top of a block, without its rounded edges: where a block laid on it casts its shadow.
-void TopFace(cairo_t* cr, const SFace& f)
-{
-    const double x = f.x, y = f.y;
-    Polygon(
-        cr,
-        {{x, y}, {x + kFaceW, y}, {x + kFaceW + kDepthX, y - kDepthY}, {x + kDepthX, y - kDepthY}});
-}
+// The colours of blocks 0 to 8 of each pile, whose places are those of blocks_shapes.h.
+constexpr uint32_t kLetterColours[9] = {palette::kOrange, palette::kPink,   palette::kRed,
+                                        palette::kYellow, palette::kRed,    palette::kOrange,
+                                        palette::kPink,   palette::kOrange, palette::kYellow};
+constexpr uint32_t kNumberColours[9] = {palette::kTeal,   palette::kPurple, palette::kBlue,
+                                        palette::kGreen,  palette::kBlue,   palette::kTeal,
+                                        palette::kPurple, palette::kTeal,   palette::kGreen};
 
 // A small sign painted on the top of a block (star, circle, heart, diamond), lying flat on it.
 void TopSign(cairo_t* cr, const SFace& f, SColour colour)
@@ -355,44 +270,12 @@ void PileBlock(cairo_t* cr, const SFace& f)
     cairo_restore(cr);
 }
 
-// A pile: the soft shadow of the blocks on the floor, then the rows from the bottom up, each
-// from the left, so that the nearer faces cover the sides behind them; a block laid on the row
-// below casts a little shadow on the tops it rests on.
-void Pile(cairo_t* cr, const PileRows& rows)
-{
-    for (const SFace& f : rows.front()) {
-        SoftShadow(
-            cr, [&](cairo_t* g) { Footprint(g, f, 2); }, 4, 3, 6, 0.4);
-    }
-    for (size_t r = 0; r < rows.size(); ++r) {
-        if (r > 0) {
-            cairo_save(cr);
-            cairo_new_path(cr);
-            for (const SFace& below : rows[r - 1]) TopFace(cr, below);
-            cairo_clip(cr);
-            for (const SFace& f : rows[r]) {
-                SoftShadow(
-                    cr, [&](cairo_t* g) { Footprint(g, f, 1); }, 3, 2, 3.5, 0.35);
-            }
-            cairo_restore(cr);
-        }
-        for (const SFace& f : rows[r]) PileBlock(cr, f);
-    }
-}
-
 // The round rug a pile stands on, a little larger than the ground under its bottom row: a
 // border in the deeper colour with a stitched line round a pale middle.
 void Rug(cairo_t* cr, const PileRows& rows, uint32_t middle, uint32_t border)
 {
-    double left = 1e9, right = -1e9, back = 1e9, front = -1e9;
-    for (const SFace& f : rows.front()) {
-        left = std::min(left, f.x);
-        right = std::max(right, f.x + kFaceW + kDepthX);
-        back = std::min(back, f.y + kFaceH - kDepthY);
-        front = std::max(front, f.y + kFaceH);
-    }
-    const double cx = (left + right) / 2 + 4, cy = (back + front) / 2 + 16;
-    const double rx = (right - left) / 2 + 34, ry = (front - back) / 2 + 24;
+    const SRug rug = RugOf(rows);
+    const double cx = rug.cx, cy = rug.cy, rx = rug.rx, ry = rug.ry;
     const SShade& edge = Shade(border);
     SoftShadow(
         cr, [=](cairo_t* g) { Ellipse(g, cx, cy, rx, ry); }, 0, 3, 4, 0.18);
@@ -715,8 +598,8 @@ void Train(cairo_t* cr, double x, double ground)
 void Background(cairo_t* cr, const SCanvas& c)
 {
     const bool six = c.param == 1;
-    const PileRows letters = RowsOf(kLetters, six, 0, six ? 30 : 0);
-    const PileRows numbers = RowsOf(kNumbers, six, six ? -9 : 0, six ? 30 : 0);
+    const PileRows letters = RowsOf(kLetterBoxes, kLetterColours, six, 0, six ? 30 : 0);
+    const PileRows numbers = RowsOf(kNumberBoxes, kNumberColours, six, six ? -9 : 0, six ? 30 : 0);
     Room(cr);
     RoomWindow(cr);
     Shelf(cr);
@@ -726,8 +609,9 @@ void Background(cairo_t* cr, const SCanvas& c)
     FloorBall(cr, 132, 456, 22);
     Train(cr, 352, 492);
     StackingRings(cr, 716, 478);
-    Pile(cr, letters);
-    Pile(cr, numbers);
+    // The piles, their blocks casting a clear shadow on the floor and on the tops below.
+    Pile(cr, letters, PileBlock, 6, 0.4, 3.5, 0.35);
+    Pile(cr, numbers, PileBlock, 6, 0.4, 3.5, 0.35);
 }
 
 const CPictureTable kBlocks(__FILE__, "",

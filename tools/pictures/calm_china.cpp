@@ -26,28 +26,6 @@ namespace pictures::calm {
 
 namespace {
 
-SColour Between(uint32_t from, uint32_t to, double t)
-{
-    return Mix(Hex(from), Hex(to), t);
-}
-
-// Sets a radial gradient stretched to the ellipse round (cx, cy) as the current source: the
-// stops run from the centre (0) to the ellipse (1).
-void SetEllipseGradient(cairo_t* cr, double cx, double cy, double rx, double ry,
-                        std::initializer_list<std::pair<double, SColour>> stops)
-{
-    cairo_pattern_t* gradient = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    for (const auto& [at, c] : stops) {
-        cairo_pattern_add_color_stop_rgba(gradient, at, c.r, c.g, c.b, c.a);
-    }
-    cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, 1 / rx, 1 / ry);
-    cairo_matrix_translate(&matrix, -cx, -cy);
-    cairo_pattern_set_matrix(gradient, &matrix);
-    cairo_set_source(cr, gradient);
-    cairo_pattern_destroy(gradient);
-}
-
 // The dark wood of the pavilion, the lamps' caps and the railing.
 constexpr uint32_t kTimber = 0x5b4538;
 constexpr uint32_t kTimberLight = 0x735a4a;
@@ -230,7 +208,7 @@ void Lamp(cairo_t* cr, const SCanvas& c)
     const auto body = [](cairo_t* g) { BodyPath(g); };
     if (lit) {
         // The glow: warm light from the body out to the picture's edge.
-        const SColour glow = Between(palette::kLight, 0xfff0c0, 0.25);
+        const SColour glow = MixRgb(palette::kLight, 0xfff0c0, 0.25);
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 0, c.width, c.height);
         SetEllipseGradient(cr, kAxis, kBodyMid + 1, 52, 70,
@@ -393,7 +371,7 @@ void Beam(cairo_t* cr)
     Fill(cr, beam, Hex(kBeamRed));
     Fill(
         cr, [](cairo_t* g) { cairo_rectangle(g, -4, 20, 808, 5); },
-        Between(kBeamRed, palette::kStone, 0.25));
+        MixRgb(kBeamRed, palette::kStone, 0.25));
     Line(cr, -4, kBeamBottom - 0.6, 804, kBeamBottom - 0.6, Hex(kTimber), 1.2);
     Line(cr, -4, 20.5, 804, 20.5, Hex(kTimber), 1);
 }
@@ -411,7 +389,7 @@ void Bracket(cairo_t* cr, double pillar, double side)
                            kBeamBottom + 40);
             cairo_close_path(g);
         },
-        Between(kBeamRed, palette::kInk, 0.15), 1.2);
+        MixRgb(kBeamRed, palette::kInk, 0.15), 1.2);
 }
 
 // A round pillar from the beam down to its stone base on the terrace: flat, a little lighter
@@ -419,10 +397,10 @@ void Bracket(cairo_t* cr, double pillar, double side)
 void Pillar(cairo_t* cr, double x0, double x1)
 {
     const auto pillar = [=](cairo_t* g) { cairo_rectangle(g, x0, 30, x1 - x0, kTerrace - 20); };
-    Flat(cr, pillar, Between(kBeamRed, palette::kInk, 0.1), 1.2);
+    Flat(cr, pillar, MixRgb(kBeamRed, palette::kInk, 0.1), 1.2);
     Fill(
         cr, [=](cairo_t* g) { cairo_rectangle(g, x0 + 4, 30, (x1 - x0) * 0.28, kTerrace - 30); },
-        Between(kBeamRed, palette::kStone, 0.18));
+        MixRgb(kBeamRed, palette::kStone, 0.18));
     Flat(
         cr, [=](cairo_t* g) { RoundedRect(g, x0 - 5, kTerrace - 10, x1 - x0 + 10, 18, 3); },
         0xa29c93, 1.2);
@@ -635,7 +613,7 @@ void Pine(cairo_t* cr, const SCanvas& c)
         glaze);
     Flat(
         cr, [=](cairo_t* g) { RoundedRect(g, cx - 66, 139, 132, 9, 2); },
-        Between(glaze, palette::kStone, 0.35));
+        MixRgb(glaze, palette::kStone, 0.35));
     Fill(
         cr, [=](cairo_t* g) { Ellipse(g, cx - 2, 140, 54, 2.5); }, Hex(palette::kMoss));
 }
@@ -767,7 +745,7 @@ void Bamboo(cairo_t* cr, const SCanvas& c)
         clay);
     Flat(
         cr, [=](cairo_t* g) { RoundedRect(g, cx - 46, 134, 92, 10, 2); },
-        Between(clay, palette::kStone, 0.2));
+        MixRgb(clay, palette::kStone, 0.2));
 }
 
 // The rows: the background, the eight lamps unlit ("a") and lit ("b"), the cord and the four

@@ -14,32 +14,17 @@
 #include <vector>
 
 #include "calm.h"
+#include "egypt_shapes.h"
 
 namespace pictures::calm {
 
 namespace {
 
+using namespace egypt;
+
 // --- Shared little helpers. ---
 
 // A colour between two others.
-SColour MixRgb(uint32_t from, uint32_t to, double t)
-{
-    return Mix(Hex(from), Hex(to), t);
-}
-
-// Strokes the path in one colour, with round ends and joins.
-void Stroke(cairo_t* cr, const PathFn& path, SColour colour, double width)
-{
-    cairo_save(cr);
-    cairo_new_path(cr);
-    path(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    SetColour(cr, colour);
-    StrokeWidth(cr, width);
-    cairo_restore(cr);
-}
-
 // Fills the path flat, with a soft outline for scenery (a thin line of ink at low opacity).
 void Soft(cairo_t* cr, const PathFn& path, SColour fill, double outlineAlpha = 0.3)
 {
@@ -55,8 +40,6 @@ void Dot(cairo_t* cr, double x, double y, double r, SColour colour)
 }
 
 // --- The glyph tiles. ---
-
-constexpr int kTileWidth = 70, kTileHeight = 64;
 
 // One piece of a sign: a filled shape (width 0) or a stroke of that width.
 struct SPiece {
@@ -603,23 +586,10 @@ void Tile(cairo_t* cr, const SCanvas& c)
 
 // --- The wall and the shrine. ---
 
-// The top left corners of the nine tiles on the wall (three columns of three) and of the eight
-// in the shrine (two rows of four), where the game puts them.
-constexpr std::pair<double, double> kWallTiles[9] = {{243, 230}, {242, 303}, {243, 377},
-                                                     {362, 230}, {362, 303}, {362, 375},
-                                                     {483, 228}, {488, 303}, {488, 376}};
-constexpr std::pair<double, double> kShrineTiles[8] = {
-    {240, 80}, {320, 80}, {400, 80}, {480, 80}, {240, 150}, {320, 150}, {400, 150}, {480, 150}};
+// The tiles lie where the first set's do, in the temple of egypt_shapes.h.
 
-constexpr double kFloor = 496;     // the floor from here down
 constexpr double kSkirting = 472;  // the plain band at the foot of the wall
-constexpr double kFriezeEnd = 48;  // the bottom of the band across the top
-// The raised panel round the niches, and the shelf that caps it and carries the shrine.
-constexpr double kPanelLeft = 220, kPanelRight = 580, kPanelTop = 218, kPanelBottom = 464;
-constexpr double kLedgeTop = 214, kLedgeBottom = 222;
-// The shrine: its cornice, its posts and its back.
-constexpr double kShrineLeft = 224, kShrineRight = 566, kShrineTop = 52, kBackTop = 76;
-constexpr double kPillars[2] = {110, 690};  // the axes of the two pillars
+constexpr double kPanelTop = 218;  // the top of the raised panel round the niches
 
 // The colours of the room.
 constexpr uint32_t kWallTop = 0xe1d4ba, kWallBottom = 0xd6c8ac;  // the sandstone wall
@@ -1024,7 +994,7 @@ void Background(cairo_t* cr, const SCanvas&)
     Wall(cr);
     Floor(cr);
     Frieze(cr);
-    for (const double cx : kPillars) Pillar(cr, cx);
+    for (const double cx : kColumns) Pillar(cr, cx);
     WallPanel(cr);
     Shrine(cr);
     Jar(cr, 182, kFloor + 30);

@@ -13,16 +13,14 @@
 #include <utility>
 
 #include "calm.h"
+#include "house_shapes.h"
 
 namespace pictures::calm {
 
 namespace {
 
-// The window grid of the game screen.
-constexpr double kGridX = 337;
-constexpr double kGridY = 170;
-constexpr double kStepX = 86;
-constexpr double kStepY = 90;
+// The window grid of the game screen is that of house_shapes.h.
+using namespace house;
 
 // Inside one window box (74 x 80): the casing, the opening in it and the sill below.
 constexpr double kCasingLeft = 6, kCasingRight = 68, kCasingTop = 3, kCasingBottom = 69;
@@ -46,11 +44,6 @@ constexpr uint32_t kRoomHot = 0xfff3d2;  // the brightest light in the middle
 constexpr uint32_t kCurtain = 0xd9a99a;  // muted rose curtains
 constexpr uint32_t kSill = 0xe4ded2;     // pale stone
 constexpr uint32_t kDoor = 0x9a7658;     // warm oiled wood
-
-SColour Between(uint32_t from, uint32_t to, double t)
-{
-    return Mix(Hex(from), Hex(to), t);
-}
 
 // The casing round the opening (a frame of painted wood) and the stone sill below it, of a
 // window whose box starts at (x, y).
@@ -80,7 +73,7 @@ void Casing(cairo_t* cr, double x, double y)
             cairo_rectangle(g, x + kSillLeft + 1, y + kSillTop + 5, kSillRight - kSillLeft - 2,
                             3.2);
         },
-        Between(kSill, palette::kStone, 0.6));
+        MixRgb(kSill, palette::kStone, 0.6));
 }
 
 // The room behind the window, lit by its lamp: a warm wall brightest in the middle, plain
@@ -93,14 +86,14 @@ void Room(cairo_t* cr, double light)
     cairo_save(cr);
     cairo_rectangle(cr, kOpenLeft, kOpenTop, w, h);
     cairo_clip(cr);
-    SetColour(cr, Between(0xc9a868, kRoom, light));
+    SetColour(cr, MixRgb(0xc9a868, kRoom, light));
     cairo_paint(cr);
     SetRadialFade(cr, cx, cy, 4, cx, cy, 30, WithAlpha(Hex(kRoomHot), 0.95 * light));
     cairo_paint(cr);
     // The floor line at the back of the room.
     Fill(
         cr, [=](cairo_t* g) { cairo_rectangle(g, kOpenLeft, 58, w, h); },
-        Between(0xb58f5a, 0xe8c27c, light));
+        MixRgb(0xb58f5a, 0xe8c27c, light));
     // The lamp: its cord and a plain shade, lit from inside.
     Line(cr, cx, kOpenTop, cx, 19, Hex(palette::kInk, 0.8), 1);
     Flat(
@@ -108,7 +101,7 @@ void Room(cairo_t* cr, double light)
         [=](cairo_t* g) {
             Polygon(g, {{cx - 4, 19}, {cx + 4, 19}, {cx + 7, 25}, {cx - 7, 25}});
         },
-        Between(palette::kOchre, palette::kLight, light), 1);
+        MixRgb(palette::kOchre, palette::kLight, light), 1);
     // The curtains, drawn to the sides.
     for (const double side : {-1.0, 1.0}) {
         const double edge = side < 0 ? kOpenLeft : kOpenRight;
@@ -122,7 +115,7 @@ void Room(cairo_t* cr, double light)
                 cairo_line_to(g, edge, kOpenBottom);
                 cairo_close_path(g);
             },
-            Between(0x9c7468, kCurtain, light), 1);
+            MixRgb(0x9c7468, kCurtain, light), 1);
     }
     // The shade of the deep wall at the top of the opening.
     SetVertical(cr, kOpenTop, Hex(palette::kInk, 0.25), kOpenTop + 6, Hex(palette::kInk, 0));
@@ -146,13 +139,13 @@ void Blind(cairo_t* cr, double bottom)
         cairo_clip(cr);
         for (const double seam : {bottom - 20, bottom - 38}) {
             Line(cr, kOpenLeft + 1, seam, kOpenRight - 1, seam,
-                 Between(kBlind, palette::kSlate, 0.8), 1);
+                 MixRgb(kBlind, palette::kSlate, 0.8), 1);
         }
         cairo_restore(cr);
         // The rail and the pull tab in the middle under it.
         Flat(
             cr, [=](cairo_t* g) { cairo_rectangle(g, kOpenLeft - 0.5, bottom - 3, w + 1, 3.5); },
-            Between(kBlind, palette::kInk, 0.5), 1);
+            MixRgb(kBlind, palette::kInk, 0.5), 1);
         Flat(
             cr, [=](cairo_t* g) { RoundedRect(g, cx - 3, bottom, 6, 3, 1.2); }, palette::kStone, 1);
     }
@@ -163,7 +156,7 @@ void Blind(cairo_t* cr, double bottom)
             cairo_rectangle(g, kOpenLeft - 0.5, kOpenTop - 0.5, w + 1,
                             kHeadBottom - kOpenTop + 0.5);
         },
-        Between(palette::kPaper, palette::kStone, 0.45), 1.2);
+        MixRgb(palette::kPaper, palette::kStone, 0.45), 1.2);
 }
 
 // The window: the blind down in frame 0, rolling up over the frames, rolled up in the last.
@@ -211,15 +204,15 @@ void Garden(cairo_t* cr, const SCanvas& c)
     cairo_new_path(cr);
     SmoothRidge(cr, {{0, 440}, {140, 418}, {300, 436}, {520, 420}, {680, 440}, {800, 424}}, -2, 802,
                 602);
-    SetColour(cr, Between(palette::kSky, palette::kSlate, 0.2));
+    SetColour(cr, MixRgb(palette::kSky, palette::kSlate, 0.2));
     cairo_fill(cr);
     cairo_new_path(cr);
     SmoothRidge(cr, {{0, 476}, {180, 462}, {420, 474}, {640, 460}, {800, 470}}, -2, 802, 602);
-    SetColour(cr, Between(palette::kMist, palette::kSage, 0.6));
+    SetColour(cr, MixRgb(palette::kMist, palette::kSage, 0.6));
     cairo_fill(cr);
     // The lawn in front, lighter towards the bottom edge.
-    SetVertical(cr, 500, Between(palette::kSage, palette::kMist, 0.2), 600,
-                Between(palette::kSage, palette::kPaper, 0.45));
+    SetVertical(cr, 500, MixRgb(palette::kSage, palette::kMist, 0.2), 600,
+                MixRgb(palette::kSage, palette::kPaper, 0.45));
     cairo_new_path(cr);
     SmoothRidge(cr, {{0, 510}, {240, 502}, {560, 508}, {800, 500}}, -2, 802, 602);
     cairo_fill(cr);
@@ -228,7 +221,7 @@ void Garden(cairo_t* cr, const SCanvas& c)
 // A plain, round tree: a crown on a thin trunk.
 void Tree(cairo_t* cr, double x, double ground, double h, SColour crown)
 {
-    Line(cr, x, ground, x, ground - h * 0.45, Between(palette::kBrown, palette::kMist, 0.25),
+    Line(cr, x, ground, x, ground - h * 0.45, MixRgb(palette::kBrown, palette::kMist, 0.25),
          h * 0.055);
     Fill(
         cr, [=](cairo_t* g) { Ellipse(g, x, ground - h * 0.62, h * 0.3, h * 0.36); }, crown);
@@ -239,10 +232,10 @@ void Hedge(cairo_t* cr, double x0, double x1, double ground, double height)
 {
     Fill(
         cr, [=](cairo_t* g) { RoundedRect(g, x0, ground - height, x1 - x0, height + 4, 10); },
-        Between(palette::kMoss, palette::kSage, 0.35));
+        MixRgb(palette::kMoss, palette::kSage, 0.35));
     Fill(
         cr, [=](cairo_t* g) { RoundedRect(g, x0 + 3, ground - height, x1 - x0 - 6, 6, 3); },
-        Between(palette::kSage, palette::kMist, 0.1));
+        MixRgb(palette::kSage, palette::kMist, 0.1));
 }
 
 void RoofPath(cairo_t* cr)
@@ -298,10 +291,10 @@ void Door(cairo_t* cr)
     // A narrow window in the door and a plain panel below it.
     Flat(
         cr, [=](cairo_t* g) { cairo_rectangle(g, l + 10, t + 10, r - l - 20, 26); },
-        Between(palette::kSky, palette::kPaper, 0.3), 1.2);
+        MixRgb(palette::kSky, palette::kPaper, 0.3), 1.2);
     cairo_new_path(cr);
     cairo_rectangle(cr, l + 10, t + 46, r - l - 20, b - t - 56);
-    SetColour(cr, Between(kDoor, palette::kInk, 0.35));
+    SetColour(cr, MixRgb(kDoor, palette::kInk, 0.35));
     StrokeWidth(cr, 1.2);
     Flat(
         cr, [=](cairo_t* g) { Circle(g, r - 8, t + 48, 2.6); }, palette::kOchre, 1);
@@ -337,7 +330,7 @@ void House(cairo_t* cr)
         [](cairo_t* g) {
             cairo_rectangle(g, kWallLeft - 3, kGround - 16, kWallRight - kWallLeft + 6, 16);
         },
-        Between(palette::kStone, palette::kSlate, 0.2));
+        MixRgb(palette::kStone, palette::kSlate, 0.2));
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const double x = kGridX + kStepX * column, y = kGridY + kStepY * row;
@@ -370,8 +363,8 @@ void Background(cairo_t* cr, const SCanvas& c)
 {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     Garden(cr, c);
-    const SColour far = Between(palette::kSage, palette::kMist, 0.3);
-    const SColour near = Between(palette::kMoss, palette::kSage, 0.4);
+    const SColour far = MixRgb(palette::kSage, palette::kMist, 0.3);
+    const SColour near = MixRgb(palette::kMoss, palette::kSage, 0.4);
     Tree(cr, 722, 500, 120, far);
     Tree(cr, 196, 512, 176, near);
     Tree(cr, 100, 506, 120, far);
@@ -388,18 +381,18 @@ void Background(cairo_t* cr, const SCanvas& c)
             cairo_line_to(g, kDoorLeft - 44, 602);
             cairo_close_path(g);
         },
-        Between(palette::kSand, palette::kStone, 0.3));
+        MixRgb(palette::kSand, palette::kStone, 0.3));
     // Low shrubs along the foot of the wall, clear of the windows.
     for (const auto& [x0, x1] : {std::pair{300.0, 400.0}, {520.0, 620.0}}) {
         Fill(
             cr, [=](cairo_t* g) { RoundedRect(g, x0, kGround - 24, x1 - x0, 28, 12); },
-            Between(palette::kMoss, palette::kSage, 0.2));
+            MixRgb(palette::kMoss, palette::kSage, 0.2));
         // A few quiet blossoms in them.
         for (int i = 0; i < 5; ++i) {
             const double bx = x0 + 12 + i * (x1 - x0 - 24) / 4, by = kGround - 14 + (i % 2) * 7;
             Fill(
                 cr, [=](cairo_t* g) { Circle(g, bx, by, 2.6); },
-                Between(i % 2 ? palette::kPaper : palette::kRose, palette::kSage, 0.15));
+                MixRgb(i % 2 ? palette::kPaper : palette::kRose, palette::kSage, 0.15));
         }
     }
 }

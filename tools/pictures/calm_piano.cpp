@@ -19,82 +19,13 @@
 #include <vector>
 
 #include "calm.h"
+#include "piano_shapes.h"
 
 namespace pictures::calm {
 
 namespace {
 
-// --- The keyboard as the game lays it out (the same geometry as the first set). ---
-
-constexpr int kWhiteKeys = 14;
-constexpr double kKeysLeft = 104.5, kKeyWidth = 46.5;
-constexpr double kKeysRight = kKeysLeft + kWhiteKeys * kKeyWidth;  // 755.5
-constexpr double kKeysTop = 260, kKeysBottom = 410;
-constexpr double kBlackHalf = 14, kBlackBottom = 338;
-// The left edge of each lit key's picture on the screen.
-constexpr int kKeyX[kWhiteKeys] = {100, 145, 190, 240, 285, 330, 380,
-                                   425, 470, 510, 550, 580, 625, 665};
-// The half gap between neighbouring white keys.
-constexpr double kGap = 1;
-// The white key's front edge: the band at its foot.
-constexpr double kFrontTop = 401;
-
-double KeyLeft(int k)
-{
-    return kKeysLeft + kKeyWidth * k;
-}
-double KeyCentre(int k)
-{
-    return KeyLeft(k) + kKeyWidth / 2;
-}
-
-// Whether a black key follows white key k: after F, G, A (k mod 7 = 0, 1, 2), C and D (4, 5),
-// none after B and E.
-bool BlackAfter(int k)
-{
-    if (k < 0 || k >= kWhiteKeys - 1) return false;
-    const int note = k % 7;
-    return note == 0 || note == 1 || note == 2 || note == 4 || note == 5;
-}
-
-// The width of the lit key's picture: twice the distance from its left edge to the key's
-// centre, so the key lies in the middle of it.
-int LitWidth(int k)
-{
-    return static_cast<int>(std::lround(2 * (KeyCentre(k) - kKeyX[k])));
-}
-
-// The visible top of white key k: narrow between the black keys beside it down to y 338,
-// full width below. inset is taken off each side (the half gap), notch grows the cut of the
-// black keys, radius rounds the corners at its foot.
-void WhiteKeyPath(cairo_t* cr, int k, double inset, double notch, double top, double bottom,
-                  double radius)
-{
-    const double l = KeyLeft(k) + inset, r = KeyLeft(k + 1) - inset;
-    const double nl = BlackAfter(k - 1) ? KeyLeft(k) + kBlackHalf + notch : l;
-    const double nr = BlackAfter(k) ? KeyLeft(k + 1) - kBlackHalf - notch : r;
-    const double ny = kBlackBottom + notch;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, nl, top);
-    cairo_line_to(cr, nr, top);
-    if (nr < r) {
-        cairo_line_to(cr, nr, ny);
-        cairo_line_to(cr, r, ny);
-    }
-    cairo_arc(cr, r - radius, bottom - radius, radius, 0, M_PI / 2);
-    cairo_arc(cr, l + radius, bottom - radius, radius, M_PI / 2, M_PI);
-    if (nl > l) {
-        cairo_line_to(cr, l, ny);
-        cairo_line_to(cr, nl, ny);
-    }
-    cairo_close_path(cr);
-}
-
-// The black key after white key k, from under the felt (top) down to its foot.
-void BlackKeyPath(cairo_t* cr, int k, double top)
-{
-    RoundedRect(cr, KeyLeft(k + 1) - kBlackHalf, top, 2 * kBlackHalf, kBlackBottom - top, 3);
-}
+using namespace piano;
 
 // --- The colours of the piano and the room. ---
 
@@ -156,7 +87,7 @@ void BlackKey(cairo_t* cr, int k)
 {
     const double x = KeyLeft(k + 1) - kBlackHalf, w = 2 * kBlackHalf;
     Flat(
-        cr, [k](cairo_t* g) { BlackKeyPath(g, k, 250); }, kEbony, 1.2);
+        cr, [k](cairo_t* g) { BlackKeyPath(g, k, 250, 3); }, kEbony, 1.2);
     Fill(
         cr, [=](cairo_t* g) { RoundedRect(g, x + 2.5, kBlackBottom - 10, w - 5, 7.5, 2); },
         Mix(Hex(kEbony), Hex(palette::kSlate), 0.55));
@@ -170,7 +101,7 @@ void BlackKeyShadows(cairo_t* cr, int k)
         cr,
         [k](cairo_t* g) {
             for (int j = 0; j < kWhiteKeys; ++j) {
-                if (BlackAfter(j) && (k < 0 || j == k || j == k - 1)) BlackKeyPath(g, j, 250);
+                if (BlackAfter(j) && (k < 0 || j == k || j == k - 1)) BlackKeyPath(g, j, 250, 3);
             }
         },
         1.5, 2.5, 3, 0.22);
@@ -628,7 +559,7 @@ void LitKey(cairo_t* cr, const SCanvas& c)
     Cut(cr, [&] {
         cairo_new_path(cr);
         for (const int j : {k - 1, k}) {
-            if (BlackAfter(j)) BlackKeyPath(cr, j, kKeysTop - 10);
+            if (BlackAfter(j)) BlackKeyPath(cr, j, kKeysTop - 10, 3);
         }
         cairo_rectangle(cr, l - 10, kKeysTop - 10, kKeyWidth + 20, 10);
         cairo_fill(cr);
@@ -655,26 +586,8 @@ void LitKey(cairo_t* cr, const SCanvas& c)
     StrokeWidth(cr, 1.4);
 }
 
-// --- The hit area. ---
-
-// Every pixel of a white key's visible top holds the key's number in its blue byte; the
-// black keys, the gaps between the white keys and everything off the keyboard hold 255. Drawn
-// without smoothing, so no pixel mixes two keys: the same outline as the first set's.
-void HitArea(cairo_t* cr, const SCanvas&)
-{
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_source_rgb(cr, 0, 0, 1);
-    cairo_paint(cr);
-    for (int k = 0; k < kWhiteKeys; ++k) {
-        cairo_new_path(cr);
-        WhiteKeyPath(cr, k, kGap, 0, kKeysTop, kKeysBottom, 4);
-        cairo_set_source_rgb(cr, 0, 0, k / 255.0);
-        cairo_fill(cr);
-    }
-}
-
-// The rows: the background, the hit area and the fourteen lit keys "key00.png" to
-// "key13.png", each as wide as LitWidth.
+// The rows: the background, the hit area (the same as the first set's, of piano_shapes.h) and
+// the fourteen lit keys "key00.png" to "key13.png", each as wide as LitWidth.
 std::vector<std::vector<SPicture>> Rows()
 {
     std::vector<std::vector<SPicture>> rows = {

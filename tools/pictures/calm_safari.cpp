@@ -38,11 +38,6 @@ struct SPt {
 
 constexpr double kOutline = 1.5;  // the ink outline of an animal
 
-SColour MixRgb(uint32_t from, uint32_t to, double t)
-{
-    return Mix(Hex(from), Hex(to), t);
-}
-
 // The far side of an animal (its far legs, its far wing): one step darker.
 SColour FarSide(uint32_t rgb)
 {
@@ -119,30 +114,6 @@ void SmoothLoop(cairo_t* cr, const std::vector<SPt>& p)
     cairo_close_path(cr);
 }
 
-// An ellipse turned by angle (radians) round its centre.
-void TurnedEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle)
-{
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
-// Runs draw turned by angle round (x, y): a head that lifts, a leg that kicks.
-template <typename F>
-void Turned(cairo_t* cr, double x, double y, double angle, F draw)
-{
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    cairo_translate(cr, -x, -y);
-    draw();
-    cairo_restore(cr);
-}
-
 // Runs draw moved by (dx, dy): an animal that hops.
 template <typename F>
 void Moved(cairo_t* cr, double dx, double dy, F draw)
@@ -150,6 +121,19 @@ void Moved(cairo_t* cr, double dx, double dy, F draw)
     cairo_save(cr);
     cairo_translate(cr, dx, dy);
     draw();
+    cairo_restore(cr);
+}
+
+// An ellipse turned by angle (radians) round its centre, left open: unlike TurnedEllipse of
+// paint.h its path is not closed, which the outlines of the coats here are drawn with.
+void OpenTurnedEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
 }
 
@@ -184,20 +168,6 @@ void FillParts(cairo_t* cr, const PathFn& path, SColour colour)
     }
     cairo_fill(cr);
     cairo_path_destroy(parts);
-    cairo_restore(cr);
-}
-
-// Strokes the path in colour with round ends and joins.
-void Stroke(cairo_t* cr, const PathFn& path, SColour colour, double width)
-{
-    cairo_save(cr);
-    cairo_new_path(cr);
-    path(cr);
-    SetColour(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
     cairo_restore(cr);
 }
 
@@ -748,13 +718,13 @@ void DrawParrot(cairo_t* cr, const SCanvas& c)
     }
     // Body and head.
     const auto body = [](cairo_t* g) {
-        TurnedEllipse(g, 80, 88, 24, 37, 0.32);
+        OpenTurnedEllipse(g, 80, 88, 24, 37, 0.32);
         Circle(g, 94, 46, 20);
     };
     Figure(cr, body, Hex(kParrotRed));
     // The pale bare face round the eye.
     Fill(
-        cr, [](cairo_t* g) { TurnedEllipse(g, 103, 46, 10, 8.5, -0.2); }, Hex(palette::kPaper));
+        cr, [](cairo_t* g) { OpenTurnedEllipse(g, 103, 46, 10, 8.5, -0.2); }, Hex(palette::kPaper));
     EyeDot(cr, 103, 43.5, 2.4);
     // The hooked beak: pale horn above, dark below; it opens as the parrot calls.
     Turned(cr, 111, 52, calling ? 0.5 : 0, [&] {
@@ -792,9 +762,10 @@ void DrawParrot(cairo_t* cr, const SCanvas& c)
         Figure(cr, wing, Hex(kParrotBlue));
         Within(cr, wing, [&] {
             Fill(
-                cr, [](cairo_t* g) { TurnedEllipse(g, 88, 76, 16, 20, 0.5); }, Hex(kParrotBand));
+                cr, [](cairo_t* g) { OpenTurnedEllipse(g, 88, 76, 16, 20, 0.5); },
+                Hex(kParrotBand));
             Fill(
-                cr, [](cairo_t* g) { TurnedEllipse(g, 92, 68, 12, 12, 0.5); }, Hex(kParrotRed));
+                cr, [](cairo_t* g) { OpenTurnedEllipse(g, 92, 68, 12, 12, 0.5); }, Hex(kParrotRed));
             for (const double t : {0.45, 0.62, 0.8})
                 Line(cr, 100 - 40 * t, 50 + 66 * t, 58, 120 - (1 - t) * 10, Hex(palette::kInk, 0.3),
                      1);
@@ -827,7 +798,7 @@ void DrawBuffalo(cairo_t* cr, const SCanvas& c)
         cr,
         [=](cairo_t* g) {
             Band(g, {{176, 42}, {184, 50}, {tx - 3, ty - 20}, {tx, ty}}, {4, 3});
-            TurnedEllipse(g, tx, ty + 3, 3.6, 7, swish[f] * -0.4);
+            OpenTurnedEllipse(g, tx, ty + 3, 3.6, 7, swish[f] * -0.4);
         },
         FarSide(kBuffaloHide), 1.2);
     // The far legs.
@@ -855,7 +826,7 @@ void DrawBuffalo(cairo_t* cr, const SCanvas& c)
     // The head, lifted in frame 1.
     Turned(cr, 68, 48, lift[f], [&] {
         const auto head = [](cairo_t* g) {
-            TurnedEllipse(g, 38, 62, 22, 15, 0.95);
+            OpenTurnedEllipse(g, 38, 62, 22, 15, 0.95);
             Ellipse(g, 25, 78, 12, 10);
         };
         Figure(cr, head, Hex(kBuffaloHide));
@@ -865,8 +836,8 @@ void DrawBuffalo(cairo_t* cr, const SCanvas& c)
         });
         // The ear, drooping under the horn.
         Figure(
-            cr, [](cairo_t* g) { TurnedEllipse(g, 58, 60, 10, 4.2, 0.5); }, FarSide(kBuffaloHide),
-            1.2);
+            cr, [](cairo_t* g) { OpenTurnedEllipse(g, 58, 60, 10, 4.2, 0.5); },
+            FarSide(kBuffaloHide), 1.2);
         EyeDot(cr, 38, 57, 2.2, 0x1f1b19);
         // The horns: a heavy boss on the brow, each horn sweeping down and out, then up to its
         // tip; the far one in front of the brow.
@@ -1030,7 +1001,9 @@ void DrawLion(cairo_t* cr, const SCanvas& c)
         Hex(kLionCoat), 1.3);
     Figure(
         cr,
-        [=](cairo_t* g) { TurnedEllipse(g, tip.x + 1, tip.y - 4, 4.5, 7.5, f == 2 ? 0.5 : 0.2); },
+        [=](cairo_t* g) {
+            OpenTurnedEllipse(g, tip.x + 1, tip.y - 4, 4.5, 7.5, f == 2 ? 0.5 : 0.2);
+        },
         Hex(kLionMane), 1.2);
     // The far front leg, stretched forward on the ground.
     Figure(
@@ -1162,8 +1135,8 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
         },
         Hex(kZebraCoat), 1.2);
     Figure(
-        cr, [=](cairo_t* g) { TurnedEllipse(g, 198 - swing, 112, 3.6, 7.5, swing * 0.03); }, stripe,
-        1);
+        cr, [=](cairo_t* g) { OpenTurnedEllipse(g, 198 - swing, 112, 3.6, 7.5, swing * 0.03); },
+        stripe, 1);
     // The far legs, a step darker, with their stripes.
     for (const double x : {112.0, 152.0}) {
         const PathFn path = leg(x, 82, 14);
@@ -1252,15 +1225,15 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
             }
             // The dark muzzle.
             Fill(
-                cr, [](cairo_t* g) { TurnedEllipse(g, 27, 58, 12, 10.5, 0.6); },
+                cr, [](cairo_t* g) { OpenTurnedEllipse(g, 27, 58, 12, 10.5, 0.6); },
                 MixRgb(kZebraStripe, kZebraCoat, 0.15));
         });
         // The ears and the eye.
         Figure(
             cr,
             [](cairo_t* g) {
-                TurnedEllipse(g, 61, 9, 4.2, 11, -0.3);
-                TurnedEllipse(g, 71, 11, 4, 10, 0.2);
+                OpenTurnedEllipse(g, 61, 9, 4.2, 11, -0.3);
+                OpenTurnedEllipse(g, 71, 11, 4, 10, 0.2);
             },
             Hex(kZebraCoat), 1.3);
         EyeDot(cr, 50, 32, 2.4);
@@ -1315,13 +1288,13 @@ void DrawMonkey(cairo_t* cr, const SCanvas& c)
             cr, [](cairo_t* g) { Ellipse(g, 64, 97, 8, 3.5); }, FarSide(kMonkeyFur), 1.2);
         // Body and head.
         const auto body = [](cairo_t* g) {
-            TurnedEllipse(g, 78, 66, 19, 27, -0.25);
+            OpenTurnedEllipse(g, 78, 66, 19, 27, -0.25);
             Circle(g, 62, 32, 16);
         };
         Figure(cr, body, Hex(kMonkeyFur));
         Within(cr, body, [&] {
             Fill(
-                cr, [](cairo_t* g) { TurnedEllipse(g, 68, 72, 9, 18, -0.25); },
+                cr, [](cairo_t* g) { OpenTurnedEllipse(g, 68, 72, 9, 18, -0.25); },
                 Paler(kMonkeyFur, 0.2));
         });
         // The pale face and muzzle, and the ear.
@@ -1435,8 +1408,8 @@ void DrawFlamingo(cairo_t* cr, const SCanvas& c)
     // The neck: an S up to the head, or bent down to the water.
     const bool bent = f == 2;
     const auto body = [=](cairo_t* g) {
-        TurnedEllipse(g, 70, 78, 37, 20, -0.12);
-        TurnedEllipse(g, 34, 84, 12, 7, 0.3);
+        OpenTurnedEllipse(g, 70, 78, 37, 20, -0.12);
+        OpenTurnedEllipse(g, 34, 84, 12, 7, 0.3);
         if (bent) {
             Band(g, {{96, 72}, {118, 60}, {136, 64}, {138, 84}, {140, 98}, {132, 106}, {126, 104}},
                  {12, 9, 8});
@@ -1544,7 +1517,7 @@ void DrawWasp(cairo_t* cr, const SCanvas& c)
             Polygon(g, {{96, 70}, {106, 80}, {98, 78}});
         },
         band, 1);
-    const auto abdomen = [](cairo_t* g) { TurnedEllipse(g, 78, 62, 26, 16, 0.38); };
+    const auto abdomen = [](cairo_t* g) { OpenTurnedEllipse(g, 78, 62, 26, 16, 0.38); };
     Figure(cr, abdomen, body);
     Within(cr, abdomen, [&] {
         for (const double x : {70.0, 84.0, 98.0}) {
@@ -1645,8 +1618,8 @@ void DrawSnake(cairo_t* cr, const SCanvas& c)
                 Hex(palette::kRust), 2);
         }
         const auto head = [=](cairo_t* g) {
-            TurnedEllipse(g, hx, hy, 22, 14, -0.06);
-            TurnedEllipse(g, hx - 12, hy + 3, 13, 10, 0.08);
+            OpenTurnedEllipse(g, hx, hy, 22, 14, -0.06);
+            OpenTurnedEllipse(g, hx - 12, hy + 3, 13, 10, 0.08);
         };
         Figure(cr, head, Hex(kSnake), 1.6);
         Within(cr, head, [&] {
@@ -1683,8 +1656,8 @@ void DrawFrog(cairo_t* cr, const SCanvas& c)
             };
             Figure(cr, farFoot, FarSide(kFrog), 1.3);
             const auto body = [](cairo_t* g) {
-                TurnedEllipse(g, 54, 42, 32, 17, -0.18);
-                TurnedEllipse(g, 28, 42, 16, 12, 0.1);
+                OpenTurnedEllipse(g, 54, 42, 32, 17, -0.18);
+                OpenTurnedEllipse(g, 28, 42, 16, 12, 0.1);
                 Circle(g, 34, 27, 8);
             };
             Figure(cr, body, Hex(kFrog));
@@ -1701,7 +1674,7 @@ void DrawFrog(cairo_t* cr, const SCanvas& c)
                     Band(g, {{66, 46}, {76, 50}, {86, 55}, {94, 60}}, {14, 7});
                     Ellipse(g, 95, 62, 5, 3);
                 } else {
-                    TurnedEllipse(g, 72, 48, 18, 11, -0.25);
+                    OpenTurnedEllipse(g, 72, 48, 18, 11, -0.25);
                     Band(g, {{86, 56}, {74, 62}, {58, 62}, {42, 63}}, {9, 6});
                 }
             };

@@ -34,11 +34,6 @@ constexpr uint32_t kSurfaceWater = 0xbfd5de;
 constexpr uint32_t kDeepWater = 0x86a5b4;
 
 // A colour between two others.
-SColour MixRgb(uint32_t from, uint32_t to, double t)
-{
-    return Mix(Hex(from), Hex(to), t);
-}
-
 // A polygon with its corners rounded by about r pixels.
 void RoundedPolygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points, double r)
 {

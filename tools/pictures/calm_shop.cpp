@@ -25,17 +25,15 @@
 #include <vector>
 
 #include "calm.h"
+#include "shop_shapes.h"
 
 namespace pictures::calm {
 
 namespace {
 
-// --- Shapes. ---
+using namespace shop;
 
-// A corner of a shape: its point and how round it is.
-struct SCorner {
-    double x, y, r;
-};
+// --- Shapes. ---
 
 // A closed shape through the corners, each corner rounded by its radius (at most half of
 // either edge beside it).
@@ -72,31 +70,11 @@ void RoundedShape(cairo_t* cr, const std::vector<SCorner>& corners)
 
 // --- The garments. ---
 
-// A garment's picture is 84 x 126; its middle, where the hook is, is at x 42.
-constexpr int kGarmentWidth = 84, kGarmentHeight = 126;
-constexpr double kAxis = 42;
-
-// A shape the same on both sides of the middle: the corners of its right half from the top of
-// the middle line down to the bottom of it; their mirror images close it.
+// A shape that is the same on both sides of the middle: the corners of its right half from
+// the top of the middle line down to the bottom of it (shop_shapes.h mirrors them).
 void SymmetricShape(cairo_t* cr, std::initializer_list<SCorner> right)
 {
-    std::vector<SCorner> all(right);
-    for (auto it = std::rbegin(right); it != std::rend(right); ++it) {
-        if (std::abs(it->x - kAxis) < 0.01) continue;
-        all.push_back({2 * kAxis - it->x, it->y, it->r});
-    }
-    RoundedShape(cr, all);
-}
-
-// Runs draw once as it is and once mirrored across the middle of the garment's picture.
-void BothSides(cairo_t* cr, const std::function<void()>& draw)
-{
-    draw();
-    cairo_save(cr);
-    cairo_translate(cr, kGarmentWidth, 0);
-    cairo_scale(cr, -1, 1);
-    draw();
-    cairo_restore(cr);
+    RoundedShape(cr, Mirrored(right));
 }
 
 // Adds a path and its mirror image across the middle.
@@ -853,11 +831,6 @@ void Garment(cairo_t* cr, const SCanvas& c)
 
 // --- The shop front. ---
 
-// The window: the opening the curtain covers, and the frame round it.
-constexpr double kWindowLeft = 160, kWindowRight = 650, kWindowTop = 50, kWindowBottom = 390;
-constexpr double kFrameLeft = 142, kFrameRight = 668, kFrameTop = 34, kFrameBottom = 404;
-constexpr double kPavement = 478;  // the foot of the wall
-
 constexpr uint32_t kWall = 0xe6e0d4;        // the plaster of the front
 constexpr uint32_t kPaint = 0x70857d;       // the painted woodwork: frames, door, panels
 constexpr uint32_t kWindowBack = 0xd3d8d7;  // the calm back of the display window
@@ -877,14 +850,6 @@ void Painted(cairo_t* cr, const PathFn& path, SColour fill)
     cairo_fill_preserve(cr);
     SetColour(cr, PaintEdge());
     StrokeWidth(cr, 1.3);
-}
-
-// The height of a rail at x: the rails run down 3 pixels from one garment to the next, so
-// that each hook (x 42, y 5.5 of its garment's picture) sits on it.
-double RailY(int row, double x)
-{
-    const double x0 = (row == 0 ? 175 : 180) + kAxis, y0 = (row == 0 ? 105 : 240) + 5.5;
-    return y0 + (x - x0) * 3 / (kGarmentWidth + 10);
 }
 
 // The back of the display window: a calm grey, faint panels, a pale plinth along its foot,

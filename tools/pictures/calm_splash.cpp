@@ -20,11 +20,6 @@ constexpr double kShore = 430;
 constexpr double kSunX = 668, kSunY = 300, kSunR = 30;
 
 // A colour between two palette colours.
-SColour Between(uint32_t from, uint32_t to, double t)
-{
-    return Mix(Hex(from), Hex(to), t);
-}
-
 // Fills a smooth ridge from edge to edge down to the bottom of the picture, flat, no outline.
 void Ridge(cairo_t* cr, std::initializer_list<std::pair<double, double>> ridge, SColour colour)
 {
@@ -66,18 +61,18 @@ void Sky(cairo_t* cr)
 void Hills(cairo_t* cr)
 {
     Ridge(cr, {{0, 318}, {120, 300}, {250, 326}, {420, 306}, {560, 330}, {720, 310}, {800, 322}},
-          Between(palette::kSky, palette::kSlate, 0.22));
+          MixRgb(palette::kSky, palette::kSlate, 0.22));
     Ridge(cr, {{0, 346}, {160, 332}, {330, 352}, {500, 338}, {650, 354}, {800, 340}},
-          Between(palette::kMist, palette::kSage, 0.55));
+          MixRgb(palette::kMist, palette::kSage, 0.55));
     Ridge(cr, {{0, 366}, {200, 356}, {420, 368}, {600, 360}, {800, 366}},
-          Between(palette::kSage, palette::kMoss, 0.25));
+          MixRgb(palette::kSage, palette::kMoss, 0.25));
 }
 
 // The lake: still water from the far shore down to the near one, the sun's path on it.
 void Lake(cairo_t* cr)
 {
-    SetVertical(cr, kHorizon, Between(palette::kSky, palette::kPaper, 0.35), kShore + 20,
-                Between(palette::kSky, palette::kWater, 0.45));
+    SetVertical(cr, kHorizon, MixRgb(palette::kSky, palette::kPaper, 0.35), kShore + 20,
+                MixRgb(palette::kSky, palette::kWater, 0.45));
     cairo_rectangle(cr, 0, kHorizon, 800, kShore + 20 - kHorizon);
     cairo_fill(cr);
     // The mirrored sun: short, pale strokes, shorter further down.
@@ -98,7 +93,7 @@ void Lake(cairo_t* cr)
 // A round tree: a plain crown on a thin trunk.
 void RoundTree(cairo_t* cr, double x, double ground, double h, SColour crown)
 {
-    Line(cr, x, ground, x, ground - h * 0.5, Between(palette::kBrown, palette::kMist, 0.3),
+    Line(cr, x, ground, x, ground - h * 0.5, MixRgb(palette::kBrown, palette::kMist, 0.3),
          h * 0.06);
     Fill(
         cr, [=](cairo_t* g) { Ellipse(g, x, ground - h * 0.62, h * 0.3, h * 0.38); }, crown);
@@ -107,7 +102,7 @@ void RoundTree(cairo_t* cr, double x, double ground, double h, SColour crown)
 // A slim, tall tree: a pointed crown.
 void SlimTree(cairo_t* cr, double x, double ground, double h, SColour crown)
 {
-    Line(cr, x, ground, x, ground - h * 0.2, Between(palette::kBrown, palette::kMist, 0.3),
+    Line(cr, x, ground, x, ground - h * 0.2, MixRgb(palette::kBrown, palette::kMist, 0.3),
          h * 0.045);
     Fill(
         cr,
@@ -126,15 +121,15 @@ void SlimTree(cairo_t* cr, double x, double ground, double h, SColour crown)
 void Shore(cairo_t* cr)
 {
     // Trees on the far shore, small and pale.
-    const SColour far = Between(palette::kSage, palette::kMist, 0.35);
+    const SColour far = MixRgb(palette::kSage, palette::kMist, 0.35);
     for (const auto& [x, h] : {std::pair{40.0, 34.0}, {58.0, 26.0}, {760.0, 30.0}}) {
         SlimTree(cr, x, kHorizon + 1, h, far);
     }
     Ridge(cr, {{0, 436}, {130, 424}, {300, 440}, {480, 434}, {640, 422}, {800, 432}},
-          Between(palette::kSage, palette::kMoss, 0.35));
+          MixRgb(palette::kSage, palette::kMoss, 0.35));
     // The trees of the near shore: darker, at both sides.
-    const SColour near = Between(palette::kMoss, palette::kSage, 0.15);
-    const SColour nearPale = Between(palette::kMoss, palette::kSage, 0.45);
+    const SColour near = MixRgb(palette::kMoss, palette::kSage, 0.15);
+    const SColour nearPale = MixRgb(palette::kMoss, palette::kSage, 0.45);
     SlimTree(cr, 46, 452, 120, near);
     RoundTree(cr, 104, 446, 92, nearPale);
     SlimTree(cr, 150, 444, 80, nearPale);
@@ -146,21 +141,21 @@ void Shore(cairo_t* cr)
         for (int i = 0; i < 5; ++i) {
             const double dx = (i - 2) * 5, lean = (i - 2) * 1.6, top = foot - 26 - (i % 2) * 9;
             Line(cr, x + dx, foot + 4, x + dx + lean, top,
-                 Between(palette::kMoss, palette::kSage, 0.2), 1.4);
+                 MixRgb(palette::kMoss, palette::kSage, 0.2), 1.4);
             if (i % 2 == 1) {
                 Fill(
                     cr, [=](cairo_t* g) { Ellipse(g, x + dx + lean * 0.9, top + 6, 2, 5); },
-                    Between(palette::kBrown, palette::kSage, 0.3));
+                    MixRgb(palette::kBrown, palette::kSage, 0.3));
             }
         }
     }
     Ridge(cr, {{0, 474}, {220, 462}, {420, 476}, {620, 462}, {800, 470}},
-          Between(palette::kSage, palette::kMist, 0.1));
+          MixRgb(palette::kSage, palette::kMist, 0.1));
     Ridge(cr, {{0, 520}, {260, 510}, {520, 522}, {800, 512}},
-          Between(palette::kSage, palette::kPaper, 0.4));
+          MixRgb(palette::kSage, palette::kPaper, 0.4));
     // The meadow lightens to the bottom edge, where the copyright line stands.
-    SetVertical(cr, 530, Between(palette::kSage, palette::kPaper, 0.4), 600,
-                Between(palette::kSage, palette::kPaper, 0.75));
+    SetVertical(cr, 530, MixRgb(palette::kSage, palette::kPaper, 0.4), 600,
+                MixRgb(palette::kSage, palette::kPaper, 0.75));
     cairo_rectangle(cr, 0, 530, 800, 70);
     cairo_fill(cr);
     // A few grasses in the meadow, quiet strokes.
@@ -172,7 +167,7 @@ void Shore(cairo_t* cr)
                                {740.0, 554.0}}) {
         for (const double dx : {-4.0, 0.0, 4.0}) {
             Line(cr, x + dx * 0.4, y, x + dx, y - 9 - (dx == 0 ? 4 : 0),
-                 Between(palette::kMoss, palette::kSage, 0.3), 1.3);
+                 MixRgb(palette::kMoss, palette::kSage, 0.3), 1.3);
         }
     }
     // Small, muted blossoms among them.
@@ -187,7 +182,7 @@ void Shore(cairo_t* cr)
                                {770.0, 540.0}}) {
         Fill(
             cr, [=](cairo_t* g) { Circle(g, x, y, 3); },
-            Between(blossoms[i++ % 3], palette::kSage, 0.25));
+            MixRgb(blossoms[i++ % 3], palette::kSage, 0.25));
     }
 }
 

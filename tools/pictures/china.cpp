@@ -176,23 +176,6 @@ SColour Muted(SColour colour, double dark)
     return Mix(Mix(colour, SColour{grey, grey, grey, colour.a}, 0.15), Hex(palette::kInk), dark);
 }
 
-// Sets a radial gradient stretched to the ellipse round (cx, cy) as the current source: the
-// stops run from the centre (0) to the ellipse (1).
-void SetEllipseGradient(cairo_t* cr, double cx, double cy, double rx, double ry,
-                        std::initializer_list<std::pair<double, SColour>> stops)
-{
-    cairo_pattern_t* gradient = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    for (const auto& [at, c] : stops) {
-        cairo_pattern_add_color_stop_rgba(gradient, at, c.r, c.g, c.b, c.a);
-    }
-    cairo_matrix_t matrix;
-    cairo_matrix_init_scale(&matrix, 1 / rx, 1 / ry);
-    cairo_matrix_translate(&matrix, -cx, -cy);
-    cairo_pattern_set_matrix(gradient, &matrix);
-    cairo_set_source(cr, gradient);
-    cairo_pattern_destroy(gradient);
-}
-
 // Strokes the current path twice, wide in the dark shade and narrower in the colour, so a
 // stem or a trunk gets its outline; the path is kept for a highlight.
 void OutlinedStroke(cairo_t* cr, SColour fill, SColour outline, double width, double rim)

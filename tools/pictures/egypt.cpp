@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "egypt_shapes.h"
 #include "menu_tile.h"
 #include "paint.h"
 #include "scenery.h"
@@ -26,6 +27,8 @@
 namespace pictures {
 
 namespace {
+
+using namespace egypt;
 
 // The colour of the game's frame on its screen, and of the rim of its button.
 constexpr uint32_t kFrame = 0xd9a54a;
@@ -137,17 +140,6 @@ void EgyptScene(cairo_t* cr)
     PalmTree(cr, 14, 119);
 }
 
-// --- The places of the tiles, as the game lays them out. ---
-
-constexpr int kTileWidth = 70, kTileHeight = 64;
-// The top left corners of the nine tiles on the wall: three columns of three.
-constexpr std::pair<double, double> kWallTiles[9] = {{243, 230}, {242, 303}, {243, 377},
-                                                     {362, 230}, {362, 303}, {362, 375},
-                                                     {483, 228}, {488, 303}, {488, 376}};
-// The top left corners of the eight tiles in the shrine: two shelves of four.
-constexpr std::pair<double, double> kShrineTiles[8] = {
-    {240, 80}, {320, 80}, {400, 80}, {480, 80}, {240, 150}, {320, 150}, {400, 150}, {480, 150}};
-
 // The colours of the temple.
 constexpr uint32_t kSandstone = 0xedd3a0;  // the wall
 constexpr uint32_t kCarving = 0xf2dcaf;    // the carved panel round the niches
@@ -182,19 +174,6 @@ void SetAcross(cairo_t* cr, double x0, double x1,
     }
     cairo_set_source(cr, gradient);
     cairo_pattern_destroy(gradient);
-}
-
-// Strokes a path built by path in one colour, with round ends and joins.
-void StrokeIn(cairo_t* cr, const PathFn& path, SColour colour, double width)
-{
-    cairo_save(cr);
-    cairo_new_path(cr);
-    path(cr);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    SetColour(cr, colour);
-    StrokeWidth(cr, width);
-    cairo_restore(cr);
 }
 
 // --- The hieroglyph tiles. ---
@@ -329,7 +308,7 @@ void AnkhSign(cairo_t* cr, const SShade& ink)
            },
            0}},
          ink, -20, 19);
-    StrokeIn(
+    Stroke(
         cr, [](cairo_t* g) { cairo_arc(g, 0, -10, 6, M_PI * 1.1, M_PI * 1.55); },
         WithAlpha(ink.light, 0.9), 1.4);
 }
@@ -369,7 +348,7 @@ void ScarabSign(cairo_t* cr, const SShade& ink)
     pieces.push_back({[](cairo_t* g) { Ellipse(g, 0, 6, 11, 12); }, 0});
     Sign(cr, pieces, ink, -19, 18);
     // The seams between the shield and the wings and between the wings, and the sheen.
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, -9, -3.2);
@@ -381,7 +360,7 @@ void ScarabSign(cairo_t* cr, const SShade& ink)
         },
         ink.dark, 1.3);
     for (const double s : {-1.0, 1.0}) {
-        StrokeIn(
+        Stroke(
             cr,
             [s](cairo_t* g) {
                 cairo_move_to(g, s * 3, 2);
@@ -426,7 +405,7 @@ void FalconSign(cairo_t* cr, const SShade& ink)
            2.2}},
          ink, -18, 18);
     // The folded wing and its long feathers.
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, -4, -4);
@@ -438,7 +417,7 @@ void FalconSign(cairo_t* cr, const SShade& ink)
             cairo_line_to(g, -4, 1);
         },
         ink.dark, 1.3);
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, -5, -6);
@@ -446,7 +425,7 @@ void FalconSign(cairo_t* cr, const SShade& ink)
         },
         WithAlpha(ink.light, 0.9), 1.5);
     // The eye and the falcon's mark.
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, 8.5, -9);
@@ -482,7 +461,7 @@ void FeatherSign(cairo_t* cr, const SShade& ink)
     cairo_new_path(cr);
     vane(cr);
     cairo_clip(cr);
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, 0, 16);
@@ -496,7 +475,7 @@ void FeatherSign(cairo_t* cr, const SShade& ink)
         },
         WithAlpha(ink.dark, 0.75), 1.1);
     cairo_restore(cr);
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, -7.5, -2);
@@ -516,7 +495,7 @@ void CobraSign(cairo_t* cr, const SShade& ink)
         cairo_curve_to(g, -10, 0, -10, -13, 0, -15);
         cairo_close_path(g);
     };
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, 11, -15.5);
@@ -549,7 +528,7 @@ void CobraSign(cairo_t* cr, const SShade& ink)
     cairo_clip(cr);
     Fill(
         cr, [](cairo_t* g) { Ellipse(g, 2, -2, 4, 11); }, Mix(ink.base, ink.light, 0.6));
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             for (double y = -10; y < 9; y += 3.2) {
@@ -559,7 +538,7 @@ void CobraSign(cairo_t* cr, const SShade& ink)
         },
         WithAlpha(ink.dark, 0.6), 1.1);
     cairo_restore(cr);
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, -15, 15.8);
@@ -586,7 +565,7 @@ void SunSign(cairo_t* cr, const SShade& ink)
     }
     pieces.push_back({[](cairo_t* g) { Circle(g, 0, 0, 9.5); }, 0});
     Sign(cr, pieces, ink, -20, 20);
-    StrokeIn(
+    Stroke(
         cr, [](cairo_t* g) { cairo_arc(g, 0, 0, 6.5, M_PI * 1.05, M_PI * 1.6); },
         Hex(palette::kWhite, 0.8), 2);
     cairo_new_path(cr);
@@ -610,7 +589,7 @@ void WaterSign(cairo_t* cr, const SShade& ink)
     }
     Sign(cr, pieces, ink, -14, 14);
     for (const double y : {-11.0, 0.0, 11.0}) {
-        StrokeIn(
+        Stroke(
             cr,
             [y](cairo_t* g) {
                 for (int i = 0; i < 8; i += 2) {
@@ -665,7 +644,7 @@ void LotusSign(cairo_t* cr, const SShade& ink)
           {petal(0, -20, 6), 0}},
          ink, -20, 4);
     // The lines between the petals.
-    StrokeIn(
+    Stroke(
         cr,
         [petal](cairo_t* g) {
             petal(-9, -17, 5.5)(g);
@@ -673,7 +652,7 @@ void LotusSign(cairo_t* cr, const SShade& ink)
             petal(0, -20, 6)(g);
         },
         ink.dark, 1.2);
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, -1.5, -4);
@@ -702,7 +681,7 @@ void PyramidSign(cairo_t* cr, const SShade& ink)
     cairo_new_path(cr);
     Polygon(cr, {{0, -18}, {21, 15}, {-21, 15}});
     cairo_clip(cr);
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             for (double y = 8; y > -12; y -= 6.5) {
@@ -712,7 +691,7 @@ void PyramidSign(cairo_t* cr, const SShade& ink)
         },
         WithAlpha(ink.dark, 0.45), 1);
     cairo_restore(cr);
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, 0, -18);
@@ -726,7 +705,7 @@ void PyramidSign(cairo_t* cr, const SShade& ink)
             Polygon(g, {{0, -18}, {3.4, -12.4}, {-3.4, -12.4}});
         },
         gold, -18, -12, 1.1);
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             Polygon(g, {{0, -18}, {21, 15}, {-21, 15}});
@@ -763,14 +742,14 @@ void CatSign(cairo_t* cr, const SShade& ink)
            0}},
          ink, -26, 18);
     // The front leg, the collar, the eye and the nose.
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, 3, 4);
             cairo_curve_to(g, 2, 10, 2, 14, 3, 17.5);
         },
         Mix(ink.base, Hex(palette::kInk), 0.6), 1.3);
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, -9.5, 6);
@@ -817,8 +796,8 @@ void Tile(cairo_t* cr, const SCanvas& c)
         cairo_set_source(cr, light);
         cairo_pattern_destroy(light);
         cairo_fill(cr);
-        StrokeIn(cr, face, Hex(0xd9a235, 0.8), 1.2);
-        StrokeIn(
+        Stroke(cr, face, Hex(0xd9a235, 0.8), 1.2);
+        Stroke(
             cr,
             [](cairo_t* g) {
                 cairo_move_to(g, 9, 55.2);
@@ -830,7 +809,7 @@ void Tile(cairo_t* cr, const SCanvas& c)
         ShadedSurface(cr, body, Shade(0xecd29c), 1.5, 60, 1.5);
         Fill(cr, face, Hex(0xe8cc94));
         InnerShadow(cr, face, 2, 0.32);
-        StrokeIn(
+        Stroke(
             cr,
             [](cairo_t* g) {
                 cairo_move_to(g, 12, 55.2);
@@ -880,7 +859,7 @@ void Tile(cairo_t* cr, const SCanvas& c)
     cairo_restore(cr);
     Gloss(cr, body, 4, 2, 62, 24, lit ? 0.5 : 0.32);
     if (lit) {
-        StrokeIn(
+        Stroke(
             cr, [](cairo_t* g) { RoundedRect(g, 3.6, 3.1, 62.8, 55.3, 9.5); }, Hex(0xfffbe6, 0.95),
             1.6);
         Twinkle(cr, 11, 10, 5, Hex(palette::kWhite, 0.95));
@@ -890,14 +869,7 @@ void Tile(cairo_t* cr, const SCanvas& c)
 
 // --- The temple. ---
 
-constexpr double kFloor = 496;     // the floor from here down
-constexpr double kFriezeEnd = 48;  // the bottom of the painted frieze across the top
-// The carved panel round the niches, and the shelf that caps it and carries the shrine.
-constexpr double kPanelLeft = 220, kPanelRight = 580, kPanelBottom = 464;
-constexpr double kLedgeTop = 214, kLedgeBottom = 222;
-// The shrine: its cornice, its posts and its painted back.
-constexpr double kShrineLeft = 224, kShrineRight = 566, kShrineTop = 52, kBackTop = 76;
-constexpr double kColumns[2] = {110, 690};  // the axes of the two columns
+// (The places of the tiles and the temple's layout are those of egypt_shapes.h.)
 
 // The wall of great sandstone blocks, lit warmly from the middle, with its joints.
 void Wall(cairo_t* cr)
@@ -923,10 +895,10 @@ void Wall(cairo_t* cr)
                 cairo_line_to(g, x, y1 - 1);
             }
         };
-        StrokeIn(cr, groove, Hex(0xb89058, 0.35), 1.4);
+        Stroke(cr, groove, Hex(0xb89058, 0.35), 1.4);
         cairo_save(cr);
         cairo_translate(cr, 1, 1.2);
-        StrokeIn(cr, groove, Hex(0xfff4d8, 0.55), 1);
+        Stroke(cr, groove, Hex(0xfff4d8, 0.55), 1);
         cairo_restore(cr);
     }
 }
@@ -958,7 +930,7 @@ void Frieze(cairo_t* cr)
     cairo_new_path(cr);
     rod(cr);
     cairo_clip(cr);
-    StrokeIn(
+    Stroke(
         cr,
         [](cairo_t* g) {
             for (double x = 0; x < 810; x += 9) {
@@ -1019,7 +991,7 @@ void Frieze(cairo_t* cr)
         cairo_new_path(cr);
         feathers(cr);
         cairo_clip(cr);
-        StrokeIn(
+        Stroke(
             cr,
             [=](cairo_t* g) {
                 for (double d = 14; d < 116; d += 7) {
@@ -1097,10 +1069,10 @@ void Floor(cairo_t* cr)
             cairo_line_to(g, 400 + d * (600 - vanish) / (kFloor - vanish), 600);
         }
     };
-    StrokeIn(cr, joints, Hex(0xa57a46, 0.4), 1.3);
+    Stroke(cr, joints, Hex(0xa57a46, 0.4), 1.3);
     cairo_save(cr);
     cairo_translate(cr, 0, 1.3);
-    StrokeIn(cr, joints, Hex(0xfff0d0, 0.3), 1);
+    Stroke(cr, joints, Hex(0xfff0d0, 0.3), 1);
     cairo_restore(cr);
     // The shade along the foot of the wall.
     cairo_new_path(cr);
@@ -1148,7 +1120,7 @@ void Column(cairo_t* cr, double cx)
     shaft(cr);
     across(cx - 27, cx + 27);
     cairo_fill(cr);
-    StrokeIn(
+    Stroke(
         cr,
         [=](cairo_t* g) {
             for (const double dx : {-13.5, 0.0, 13.5}) {
@@ -1257,7 +1229,7 @@ void WallPanel(cairo_t* cr)
     SoftShadow(cr, frame, 4, 5, 8, 0.35);
     ShadedSurface(cr, frame, carving, top, kPanelBottom, 1.6);
     const double inLeft = kPanelLeft + 10, inRight = kPanelRight - 10, inBottom = kPanelBottom - 12;
-    StrokeIn(
+    Stroke(
         cr,
         [=](cairo_t* g) {
             RoundedRect(g, kPanelLeft + 4.5, top - 10, kPanelRight - kPanelLeft - 9,
@@ -1269,7 +1241,7 @@ void WallPanel(cairo_t* cr)
     };
     Fill(cr, field, Mix(Hex(kCarving), Hex(kSandstone), 0.6));
     InnerShadow(cr, field, 3, 0.3);
-    StrokeIn(
+    Stroke(
         cr,
         [=](cairo_t* g) {
             cairo_move_to(g, inLeft + 3, inBottom + 0.8);
@@ -1279,14 +1251,14 @@ void WallPanel(cairo_t* cr)
     // The carved lines between the columns of niches.
     for (const double x : {337.5, 457.5}) {
         for (const double dx : {-2.5, 2.5}) {
-            StrokeIn(
+            Stroke(
                 cr,
                 [=](cairo_t* g) {
                     cairo_move_to(g, x + dx, kLedgeBottom + 8);
                     cairo_line_to(g, x + dx, inBottom - 6);
                 },
                 WithAlpha(carving.dark, 0.45), 1.4);
-            StrokeIn(
+            Stroke(
                 cr,
                 [=](cairo_t* g) {
                     cairo_move_to(g, x + dx + 1.2, kLedgeBottom + 8);
@@ -1308,8 +1280,8 @@ void WallPanel(cairo_t* cr)
                     Mix(niche.base, niche.light, 0.3));
         cairo_fill(cr);
         InnerShadow(cr, hollow, 4, 0.45);
-        StrokeIn(cr, hollow, Mix(niche.base, niche.dark, 0.45), 1.2);
-        StrokeIn(
+        Stroke(cr, hollow, Mix(niche.base, niche.dark, 0.45), 1.2);
+        Stroke(
             cr,
             [x = x, y = y](cairo_t* g) {
                 cairo_move_to(g, x + 6, y + kTileHeight + 4.2);
@@ -1377,9 +1349,9 @@ void Shrine(cairo_t* cr)
         // The edge of the hollow catches the light below and at the sides.
         cairo_save(cr);
         cairo_translate(cr, 0, 1.4);
-        StrokeIn(cr, slot, WithAlpha(Mix(lapis.light, gold.light, 0.4), 0.75), 1.3);
+        Stroke(cr, slot, WithAlpha(Mix(lapis.light, gold.light, 0.4), 0.75), 1.3);
         cairo_restore(cr);
-        StrokeIn(cr, slot, Mix(lapis.dark, Hex(palette::kInk), 0.3), 1.2);
+        Stroke(cr, slot, Mix(lapis.dark, Hex(palette::kInk), 0.3), 1.2);
         cairo_restore(cr);
     }
     // The shelf between the two rows of slots.
@@ -1399,7 +1371,7 @@ void Shrine(cairo_t* cr)
         SetAcross(cr, x, x + 13,
                   {{0, cedar.light}, {0.4, cedar.base}, {1, Mix(cedar.base, cedar.dark, 0.4)}});
         cairo_fill(cr);
-        StrokeIn(cr, post, cedar.dark, 1.2);
+        Stroke(cr, post, cedar.dark, 1.2);
         for (const double y : {kBackTop + 6, kLedgeTop - 12}) {
             ShadedSurface(
                 cr, [=](cairo_t* g) { RoundedRect(g, x + 1, y, 11, 5, 1.5); }, gold, y, y + 5, 0.9);
@@ -1460,7 +1432,7 @@ void Jar(cairo_t* cr, double cx, double foot)
     const SShade& clay = Shade(0xc7744a);
     GroundShadow(cr, cx + 6, foot, 30, 6, 0.35);
     for (const double s : {-1.0, 1.0}) {
-        StrokeIn(
+        Stroke(
             cr,
             [=](cairo_t* g) {
                 cairo_move_to(g, cx + s * 9, foot - 80);
@@ -1468,7 +1440,7 @@ void Jar(cairo_t* cr, double cx, double foot)
                                foot - 64);
             },
             clay.dark, 6);
-        StrokeIn(
+        Stroke(
             cr,
             [=](cairo_t* g) {
                 cairo_move_to(g, cx + s * 9, foot - 80);
@@ -1509,7 +1481,7 @@ void Jar(cairo_t* cr, double cx, double foot)
     }
     cairo_restore(cr);
     Gloss(cr, jar, cx - 20, foot - 66, 22, 40, 0.35);
-    StrokeIn(cr, jar, clay.dark, 1.6);
+    Stroke(cr, jar, clay.dark, 1.6);
     ShadedSurface(
         cr, [=](cairo_t* g) { RoundedRect(g, cx - 12, foot - 90, 24, 6, 3); }, clay, foot - 90,
         foot - 84, 1.4);
@@ -1528,8 +1500,8 @@ void Papyrus(cairo_t* cr, double cx, double foot)
             cairo_move_to(g, cx + lean * 0.15, foot - 30);
             cairo_curve_to(g, cx + lean * 0.3, ty + height * 0.5, tx, ty + height * 0.3, tx, ty);
         };
-        StrokeIn(cr, stalk, stem.dark, 4.4);
-        StrokeIn(cr, stalk, stem.base, 2.2);
+        Stroke(cr, stalk, stem.dark, 4.4);
+        Stroke(cr, stalk, stem.base, 2.2);
         // The head: a spray of fine rays fanning out from the top of the stem.
         const auto spray = [=](cairo_t* g) {
             for (int i = 0; i <= 8; ++i) {
@@ -1541,8 +1513,8 @@ void Papyrus(cairo_t* cr, double cx, double foot)
                                tx + std::cos(a) * 16 + bend, ty + std::sin(a) * 13 + 2);
             }
         };
-        StrokeIn(cr, spray, head.dark, 3.4);
-        StrokeIn(cr, spray, head.base, 1.6);
+        Stroke(cr, spray, head.dark, 3.4);
+        Stroke(cr, spray, head.base, 1.6);
         Fill(
             cr, [=](cairo_t* g) { Ellipse(g, tx, ty + 1, 3.2, 2.6); }, stem.base);
     }

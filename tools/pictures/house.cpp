@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "catalogue.h"
+#include "house_shapes.h"
 #include "menu_tile.h"
 #include "paint.h"
 #include "scenery.h"
@@ -20,11 +21,8 @@ namespace pictures {
 
 namespace {
 
-// The window grid of the game screen.
-constexpr double kGridX = 337;
-constexpr double kGridY = 170;
-constexpr double kStepX = 86;
-constexpr double kStepY = 90;
+// The window grid of the game screen is that of house_shapes.h.
+using namespace house;
 
 // Inside one window box (74 x 80): the opening, the white casing round it, the stone lintel
 // above and the sill below. The background and the window picture share them, so the window

@@ -24,6 +24,11 @@ SColour WithAlpha(SColour colour, double alpha)
     return colour;
 }
 
+SColour MixRgb(uint32_t from, uint32_t to, double t)
+{
+    return Mix(Hex(from), Hex(to), t);
+}
+
 void SetColour(cairo_t* cr, SColour colour)
 {
     cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
@@ -64,6 +69,16 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    Circle(cr, 0, 0, 1);
+    cairo_restore(cr);
+}
+
+void TurnedEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle)
+{
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
     cairo_scale(cr, rx, ry);
     Circle(cr, 0, 0, 1);
     cairo_restore(cr);
@@ -138,12 +153,39 @@ void SetRadialFade(cairo_t* cr, double x0, double y0, double r0, double x1, doub
     cairo_pattern_destroy(gradient);
 }
 
+void SetEllipseGradient(cairo_t* cr, double cx, double cy, double rx, double ry,
+                        std::initializer_list<std::pair<double, SColour>> stops)
+{
+    cairo_pattern_t* gradient = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    for (const auto& [at, c] : stops) {
+        cairo_pattern_add_color_stop_rgba(gradient, at, c.r, c.g, c.b, c.a);
+    }
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, 1 / rx, 1 / ry);
+    cairo_matrix_translate(&matrix, -cx, -cy);
+    cairo_pattern_set_matrix(gradient, &matrix);
+    cairo_set_source(cr, gradient);
+    cairo_pattern_destroy(gradient);
+}
+
 void Fill(cairo_t* cr, const PathFn& path, SColour colour)
 {
     cairo_new_path(cr);
     path(cr);
     SetColour(cr, colour);
     cairo_fill(cr);
+}
+
+void Stroke(cairo_t* cr, const PathFn& path, SColour colour, double width)
+{
+    cairo_save(cr);
+    cairo_new_path(cr);
+    path(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColour(cr, colour);
+    StrokeWidth(cr, width);
+    cairo_restore(cr);
 }
 
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1, SColour colour, double width)

@@ -19,6 +19,8 @@ struct SColour {
 SColour Hex(uint32_t rgb, double alpha = 1.0);
 SColour Mix(SColour from, SColour to, double t);
 SColour WithAlpha(SColour colour, double alpha);
+// The colour t of the way from one palette colour to another.
+SColour MixRgb(uint32_t from, uint32_t to, double t);
 void SetColour(cairo_t* cr, SColour colour);
 
 // One surface in two shades and its outline: light at the top where the light falls, base
@@ -64,6 +66,8 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Circle(cairo_t* cr, double cx, double cy, double r);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points);
+// An ellipse turned by angle (radians) round its centre.
+void TurnedEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle);
 // A small four-pointed twinkle of light, centred on (x, y).
 void Twinkle(cairo_t* cr, double x, double y, double r, SColour colour);
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
@@ -87,8 +91,15 @@ void SetRadialFade(cairo_t* cr, double x0, double y0, double r0, double x1, doub
 
 // Fills the path in one colour.
 void Fill(cairo_t* cr, const PathFn& path, SColour colour);
+// Strokes the path in one colour, width pixels wide, with round ends and joins.
+void Stroke(cairo_t* cr, const PathFn& path, SColour colour, double width);
 // A straight line with round ends.
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1, SColour colour, double width);
+
+// Sets a radial gradient stretched to the ellipse round (cx, cy) as the current source: the
+// stops run from the centre (0) to the ellipse (1).
+void SetEllipseGradient(cairo_t* cr, double cx, double cy, double rx, double ry,
+                        std::initializer_list<std::pair<double, SColour>> stops);
 
 // Fills the path with the shade (light at y0, base from the middle down to y1) and outlines it
 // in the dark shade. outline 0 leaves the outline out.
@@ -150,6 +161,19 @@ void Scaled(cairo_t* cr, double x, double y, double scale, F draw)
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, scale, scale);
+    draw();
+    cairo_restore(cr);
+}
+
+// Runs draw with the drawing turned by angle (radians) round (x, y): a head that nods, a leg
+// that kicks.
+template <typename F>
+void Turned(cairo_t* cr, double x, double y, double angle, F draw)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_translate(cr, -x, -y);
     draw();
     cairo_restore(cr);
 }

@@ -23,31 +23,17 @@
 #include "catalogue.h"
 #include "menu_tile.h"
 #include "paint.h"
+#include "piano_shapes.h"
 #include "scenery.h"
 
 namespace pictures {
 
 namespace {
 
+using namespace piano;
+
 // The colour of the game's frame on its screen, and of the rim of its button.
 constexpr uint32_t kFrame = 0x454b60;
-
-// --- The keyboard as the game lays it out. ---
-
-constexpr int kWhiteKeys = 14;
-constexpr double kKeysLeft = 104.5, kKeyWidth = 46.5;
-constexpr double kKeysRight = kKeysLeft + kWhiteKeys * kKeyWidth;  // 755.5
-constexpr double kKeysTop = 260, kKeysBottom = 410;
-// A black key is 28 pixels wide across the boundary of its two white keys; it comes out from
-// under the red felt and reaches y 338.
-constexpr double kBlackHalf = 14, kBlackBottom = 338;
-// The left edge of each lit key's picture on the screen.
-constexpr int kKeyX[kWhiteKeys] = {100, 145, 190, 240, 285, 330, 380,
-                                   425, 470, 510, 550, 580, 625, 665};
-// The half gap between neighbouring white keys.
-constexpr double kGap = 1;
-// The white key's front edge, seen from a little above: the band at its foot.
-constexpr double kFrontTop = 401;
 
 // The colours of the piano.
 constexpr uint32_t kLacquer = 0x3a3f55;  // the black lacquer of the case, a little blue
@@ -55,63 +41,6 @@ constexpr uint32_t kEbony = 0x2c3142;    // the black keys
 constexpr uint32_t kFelt = 0xb8323d;     // the red felt along the back of the keys
 constexpr uint32_t kIvory = 0xe6eaf1;    // the shade of the white keys
 constexpr uint32_t kBrass = 0xe8b84a;    // pedals, castors, the inlay
-
-double KeyLeft(int k)
-{
-    return kKeysLeft + kKeyWidth * k;
-}
-double KeyCentre(int k)
-{
-    return KeyLeft(k) + kKeyWidth / 2;
-}
-
-// Whether a black key follows white key k: after F, G, A (k mod 7 = 0, 1, 2), C and D (4, 5),
-// none after B and E.
-bool BlackAfter(int k)
-{
-    if (k < 0 || k >= kWhiteKeys - 1) return false;
-    const int note = k % 7;
-    return note == 0 || note == 1 || note == 2 || note == 4 || note == 5;
-}
-
-// The width of the lit key's picture: twice the distance from its left edge to the key's
-// centre, so the key lies in the middle of it.
-int LitWidth(int k)
-{
-    return static_cast<int>(std::lround(2 * (KeyCentre(k) - kKeyX[k])));
-}
-
-// The visible top of white key k: narrow between the black keys beside it down to y 338,
-// full width below. inset is taken off each side (the half gap), notch grows the cut of the
-// black keys, radius rounds the corners at its foot.
-void WhiteKeyPath(cairo_t* cr, int k, double inset, double notch, double top, double bottom,
-                  double radius)
-{
-    const double l = KeyLeft(k) + inset, r = KeyLeft(k + 1) - inset;
-    const double nl = BlackAfter(k - 1) ? KeyLeft(k) + kBlackHalf + notch : l;
-    const double nr = BlackAfter(k) ? KeyLeft(k + 1) - kBlackHalf - notch : r;
-    const double ny = kBlackBottom + notch;
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, nl, top);
-    cairo_line_to(cr, nr, top);
-    if (nr < r) {
-        cairo_line_to(cr, nr, ny);
-        cairo_line_to(cr, r, ny);
-    }
-    cairo_arc(cr, r - radius, bottom - radius, radius, 0, M_PI / 2);
-    cairo_arc(cr, l + radius, bottom - radius, radius, M_PI / 2, M_PI);
-    if (nl > l) {
-        cairo_line_to(cr, l, ny);
-        cairo_line_to(cr, nl, ny);
-    }
-    cairo_close_path(cr);
-}
-
-// The black key after white key k, from under the felt (top) down to its foot.
-void BlackKeyPath(cairo_t* cr, int k, double top)
-{
-    RoundedRect(cr, KeyLeft(k + 1) - kBlackHalf, top, 2 * kBlackHalf, kBlackBottom - top, 3.5);
-}
 
 // The shadows the black keys beside white key k (or all of them, k < 0) cast down and to the
 // right.
@@ -121,7 +50,7 @@ void BlackKeyShadows(cairo_t* cr, int k)
         cr,
         [k](cairo_t* g) {
             for (int j = 0; j < kWhiteKeys; ++j) {
-                if (BlackAfter(j) && (k < 0 || j == k || j == k - 1)) BlackKeyPath(g, j, 250);
+                if (BlackAfter(j) && (k < 0 || j == k || j == k - 1)) BlackKeyPath(g, j, 250, 3.5);
             }
         },
         2, 3.5, 4, 0.38);
@@ -173,7 +102,7 @@ void RestKey(cairo_t* cr, int k)
 void BlackKey(cairo_t* cr, int k)
 {
     const double x = KeyLeft(k + 1) - kBlackHalf, w = 2 * kBlackHalf;
-    const auto body = [k](cairo_t* g) { BlackKeyPath(g, k, 250); };
+    const auto body = [k](cairo_t* g) { BlackKeyPath(g, k, 250, 3.5); };
     ShadedSurface(cr, body, Shade(kEbony), kKeysTop, kBlackBottom, 1.2);
     // The top face, a step in from the sides, ending above the front face.
     const auto face = [=](cairo_t* g) { RoundedRect(g, x + 3, 250, w - 6, kBlackBottom - 262, 3); };
@@ -829,7 +758,7 @@ void LitKey(cairo_t* cr, const SCanvas& c)
     };
     const auto blacks = [k](cairo_t* g) {
         for (const int j : {k - 1, k}) {
-            if (BlackAfter(j)) BlackKeyPath(g, j, kKeysTop - 10);
+            if (BlackAfter(j)) BlackKeyPath(g, j, kKeysTop - 10, 3.5);
         }
     };
     // A warm glow round the key, kept off the black keys.
@@ -873,24 +802,6 @@ void LitKey(cairo_t* cr, const SCanvas& c)
     const double mid = (narrowLeft + narrowRight) / 2;
     Twinkle(cr, mid + 3, kKeysTop + 40, 6.5, Hex(palette::kWhite, 0.95));
     Twinkle(cr, mid - 5, kKeysTop + 60, 3.5, Hex(palette::kWhite, 0.85));
-}
-
-// --- The hit area. ---
-
-// Every pixel of a white key's visible part holds the key's number in its blue byte; the
-// black keys, the gaps between the white keys and everything off the keyboard hold 255. Drawn
-// without smoothing, so no pixel mixes two keys.
-void HitArea(cairo_t* cr, const SCanvas&)
-{
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    cairo_set_source_rgb(cr, 0, 0, 1);
-    cairo_paint(cr);
-    for (int k = 0; k < kWhiteKeys; ++k) {
-        cairo_new_path(cr);
-        WhiteKeyPath(cr, k, kGap, 0, kKeysTop, kKeysBottom, 4);
-        cairo_set_source_rgb(cr, 0, 0, k / 255.0);
-        cairo_fill(cr);
-    }
 }
 
 // --- The scene of the game's button on the day menu. ---

@@ -275,29 +275,6 @@ void Tube(cairo_t* cr, const std::vector<SPt>& points, const std::vector<double>
     TubePath(cr, TubeOf(points, widths));
 }
 
-// An ellipse turned by angle (radians) round its centre.
-void TurnedEllipse(cairo_t* cr, double cx, double cy, double rx, double ry, double angle)
-{
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_scale(cr, rx, ry);
-    Circle(cr, 0, 0, 1);
-    cairo_restore(cr);
-}
-
-// Runs draw with the drawing turned by angle round (x, y): a head that nods, a leg that kicks.
-template <typename F>
-void TurnedAbout(cairo_t* cr, double x, double y, double angle, F draw)
-{
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, angle);
-    cairo_translate(cr, -x, -y);
-    draw();
-    cairo_restore(cr);
-}
-
 // Runs draw clipped to the path: markings that stay inside a coat.
 template <typename F>
 void Inside(cairo_t* cr, const PathFn& path, F draw)
@@ -327,20 +304,6 @@ void Outside(cairo_t* cr, const PathFn& path, F draw)
     cairo_restore(cr);
 }
 
-// Strokes the path built by path in colour, width pixels wide, with round ends and joins.
-void StrokeOf(cairo_t* cr, const PathFn& path, SColour colour, double width)
-{
-    cairo_save(cr);
-    cairo_new_path(cr);
-    path(cr);
-    SetColour(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
 // A friendly eye: a white ball outlined in the coat's dark shade, a big pupil looking the way
 // of (lookX, lookY) and two highlights.
 void Eye(cairo_t* cr, double x, double y, double r, double lookX, double lookY, SColour rim)
@@ -359,7 +322,7 @@ void Eye(cairo_t* cr, double x, double y, double r, double lookX, double lookY, 
             cr, [=](cairo_t* g) { Ellipse(g, px, py + pr * 0.28, pr * 0.55, pr * 0.45); },
             Hex(0x4a5a8e));
     });
-    StrokeOf(cr, ball, rim, std::max(1.0, r * 0.16));
+    Stroke(cr, ball, rim, std::max(1.0, r * 0.16));
     Fill(
         cr,
         [=](cairo_t* g) { Circle(g, px - pr * 0.25 + lookX * pr * 0.2, py - pr * 0.4, pr * 0.36); },
@@ -372,7 +335,7 @@ void Eye(cairo_t* cr, double x, double y, double r, double lookX, double lookY, 
 // A shut, smiling eye (an animal roaring or croaking with delight).
 void ShutEye(cairo_t* cr, double x, double y, double r, SColour colour)
 {
-    StrokeOf(
+    Stroke(
         cr,
         [=](cairo_t* g) {
             cairo_move_to(g, x - r, y + r * 0.2);
@@ -392,7 +355,7 @@ void Cheek(cairo_t* cr, double x, double y, double rx, double ry, double strengt
 // A smile: an arc from (x0, y) to (x1, y) sagging by depth.
 void Smile(cairo_t* cr, double x0, double x1, double y, double depth, SColour colour, double width)
 {
-    StrokeOf(
+    Stroke(
         cr,
         [=](cairo_t* g) {
             cairo_move_to(g, x0, y);
@@ -547,7 +510,7 @@ void Mountain(cairo_t* cr)
             },
             Hex(0xb7c8e4, 0.55));
     });
-    StrokeOf(cr, mountain, rock.dark, 1.5);
+    Stroke(cr, mountain, rock.dark, 1.5);
 }
 
 // The big acacia on the left: the lion rests in its shade and the parrot sits on its long
@@ -684,7 +647,7 @@ void Waterhole(cairo_t* cr)
     Stops(cr, 398, 512, {{0, 0xa8e2f4}, {0.5, 0x6cc3e6}, {1, 0x4aa8d8}});
     cairo_fill(cr);
     InnerShadow(cr, water, 3, 0.3);
-    StrokeOf(cr, water, Shade(0x4aa8d8).dark, 2);
+    Stroke(cr, water, Shade(0x4aa8d8).dark, 2);
     // The sky's light on the water.
     Inside(cr, water, [&] {
         for (const auto& [x, y, w] : {std::tuple{60.0, 420.0, 70.0},
@@ -926,7 +889,7 @@ void MacawWing(cairo_t* cr, double length, bool far)
             Line(cr, x1, y1, x1 - l * 0.2, y1 - 7, WithAlpha(blue.dark, 0.55), 1.1);
         }
     });
-    StrokeOf(cr, wing, blue.dark, 1.6);
+    Stroke(cr, wing, blue.dark, 1.6);
 }
 
 void DrawParrot(cairo_t* cr, const SCanvas& c)
@@ -985,7 +948,7 @@ void DrawParrot(cairo_t* cr, const SCanvas& c)
     const SShade& horn = Shade(0xf2e8d4);
     const SShade& jaw = Shade(0x4b5063);
     const double open = calling ? 0.5 : 0;
-    TurnedAbout(cr, 112, 52, open, [&] {
+    Turned(cr, 112, 52, open, [&] {
         ShadedSurface(
             cr,
             [](cairo_t* g) {
@@ -1000,7 +963,7 @@ void DrawParrot(cairo_t* cr, const SCanvas& c)
         Fill(
             cr, [](cairo_t* g) { Ellipse(g, 115, 55, 5, 3); }, Hex(0xe27a8a));
     }
-    TurnedAbout(cr, 112, 42, calling ? -0.12 : 0, [&] {
+    Turned(cr, 112, 42, calling ? -0.12 : 0, [&] {
         const auto upper = [](cairo_t* g) {
             cairo_move_to(g, 108, 34);
             cairo_curve_to(g, 122, 30, 132, 40, 128, 58);
@@ -1030,7 +993,7 @@ void DrawParrot(cairo_t* cr, const SCanvas& c)
                 Line(cr, 90 - 40 * t + 10, 62 + 66 * t - 12, 58 + 0 * t, 120 - (1 - t) * 10,
                      WithAlpha(blue.dark, 0.45), 1);
         });
-        StrokeOf(cr, wing, blue.dark, 1.6);
+        Stroke(cr, wing, blue.dark, 1.6);
     } else {
         Scaled(cr, shoulder.x, shoulder.y, 1, [&] {
             cairo_rotate(cr, wingAngle[f]);
@@ -1228,7 +1191,7 @@ void DrawElephant(cairo_t* cr, const SCanvas& c)
     // The eye, the cheek and the big ear flapping out as it trumpets.
     Cheek(cr, 64, 94, 9, 5);
     Eye(cr, 58, 70, 6, -1, 0, skin.dark);
-    StrokeOf(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, 50, 60);
@@ -1265,7 +1228,7 @@ void DrawElephant(cairo_t* cr, const SCanvas& c)
     // Trumpeting: a few lines of sound from the raised trunk.
     if (f == 2) {
         for (const double r : {9.0, 15.0, 21.0}) {
-            StrokeOf(
+            Stroke(
                 cr, [=](cairo_t* g) { cairo_arc(g, 38, 20, r, -0.5, 0.5); },
                 Hex(palette::kWhite, 0.9), 2.2);
         }
@@ -1331,7 +1294,7 @@ void DrawLion(cairo_t* cr, const SCanvas& c)
     Blob(cr, body, coat, 44, 100, 1.8);
     Gloss(cr, body, 40, 46, 100, 20, 0.3);
     // The line of the thigh and the toes of the hind foot.
-    StrokeOf(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, 38, 58);
@@ -1344,7 +1307,7 @@ void DrawLion(cairo_t* cr, const SCanvas& c)
     const double lift = roaring ? -4 : (f == 2 ? -2 : 0);
     cairo_save(cr);
     cairo_translate(cr, -16, 0);
-    TurnedAbout(cr, 160, 60, roaring ? -0.1 : 0, [&] {
+    Turned(cr, 160, 60, roaring ? -0.1 : 0, [&] {
         cairo_translate(cr, 0, lift);
         const auto locks = [](cairo_t* g) { ManePath(g, 162, 50, 38); };
         SoftShadow(cr, locks, 0, 3, 5, 0.25);
@@ -1435,7 +1398,7 @@ void DrawLion(cairo_t* cr, const SCanvas& c)
     // Roaring: lines of sound beside the mane.
     if (roaring) {
         for (const double r : {7.0, 13.0}) {
-            StrokeOf(
+            Stroke(
                 cr, [=](cairo_t* g) { cairo_arc(g, 186, 40, r, -0.7, 0.5); },
                 Hex(palette::kWhite, 0.9), 2.2);
         }
@@ -1515,7 +1478,7 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
     };
     // The upright mane along the back of the neck, behind it.
     const std::vector<SPt> maneLine = {{66, 12}, {80, 16}, {98, 30}, {114, 50}};
-    TurnedAbout(cr, neckRoot.x, neckRoot.y, nod[f], [&] {
+    Turned(cr, neckRoot.x, neckRoot.y, nod[f], [&] {
         const auto mane = [&](cairo_t* g) { Tube(g, maneLine, {10, 8}); };
         ShadedSurface(cr, mane, coat, 8, 56, 1.4);
         Inside(cr, mane, [&] {
@@ -1529,8 +1492,8 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
     const auto figure = [&](cairo_t* g) {
         body(g);
         leg(96, 82, 16)(g);
-        TurnedAbout(g, hip.x, hip.y, kick[f], [&] { kicking(g); });
-        TurnedAbout(g, neckRoot.x, neckRoot.y, nod[f], [&] {
+        Turned(g, hip.x, hip.y, kick[f], [&] { kicking(g); });
+        Turned(g, neckRoot.x, neckRoot.y, nod[f], [&] {
             neck(g);
             head(g);
         });
@@ -1541,7 +1504,7 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
     Inside(cr, body, [&] {
         for (int i = 0; i < 7; ++i) {
             const double x = 86 + i * 11;
-            StrokeOf(
+            Stroke(
                 cr,
                 [=](cairo_t* g) {
                     cairo_move_to(g, x + 6, 36);
@@ -1550,19 +1513,18 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
                 stripe, 5.2);
         }
         for (int i = 0; i < 3; ++i) {
-            StrokeOf(
+            Stroke(
                 cr, [=](cairo_t* g) { cairo_arc(g, 190, 88, 14 + i * 11, M_PI * 0.9, M_PI * 1.5); },
                 stripe, 5);
         }
     });
     Inside(cr, leg(96, 82, 16), [&] { legStripes(96, 102); });
-    TurnedAbout(cr, hip.x, hip.y, kick[f],
-                [&] { Inside(cr, kicking, [&] { legStripes(170, 104); }); });
+    Turned(cr, hip.x, hip.y, kick[f], [&] { Inside(cr, kicking, [&] { legStripes(170, 104); }); });
     // The neck's stripes, which stop where the body's begin.
     Outside(
         cr, [](cairo_t* g) { Ellipse(g, 132, 70, 58, 28); },
         [&] {
-            TurnedAbout(cr, neckRoot.x, neckRoot.y, nod[f], [&] {
+            Turned(cr, neckRoot.x, neckRoot.y, nod[f], [&] {
                 Inside(cr, neck, [&] {
                     for (int i = 0; i < 6; ++i) {
                         const SPt p =
@@ -1572,7 +1534,7 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
                 });
             });
         });
-    TurnedAbout(cr, neckRoot.x, neckRoot.y, nod[f], [&] {
+    Turned(cr, neckRoot.x, neckRoot.y, nod[f], [&] {
         Inside(cr, head, [&] {
             for (int i = 0; i < 3; ++i) {
                 const SPt p = BezierAt({58, 26}, {46, 34}, {34, 46}, {26, 58}, 0.42 + i * 0.17);
@@ -1699,7 +1661,7 @@ void DrawMonkey(cairo_t* cr, const SCanvas& c)
             Polygon(g, {{56, 16}, {60, 8}, {62, 15}, {66, 7}, {68, 16}});
         },
         fur.base);
-    StrokeOf(
+    Stroke(
         cr,
         [](cairo_t* g) {
             cairo_move_to(g, 56, 16);
@@ -1790,7 +1752,7 @@ void FlamingoWing(cairo_t* cr, double length, bool far)
             Line(cr, x1, y1, x1 - l * 0.16, y1 - 8, WithAlpha(Hex(0x8a8da6), 0.8), 1.1);
         }
     });
-    StrokeOf(cr, wing, Mix(pink.dark, black.dark, 0.4), 1.5);
+    Stroke(cr, wing, Mix(pink.dark, black.dark, 0.4), 1.5);
 }
 
 void DrawFlamingo(cairo_t* cr, const SCanvas& c)
@@ -1804,7 +1766,7 @@ void DrawFlamingo(cairo_t* cr, const SCanvas& c)
         cr, [](cairo_t* g) { RoundedRect(g, 77.5, 161, 5, 9, 2.5); }, Hex(0xee7aa2, 0.35));
     for (const auto& [rx, ry, a] :
          {std::tuple{14.0, 3.5, 0.8}, {26.0, 6.0, 0.5}, {38.0, 8.5, 0.3}}) {
-        StrokeOf(
+        Stroke(
             cr, [=](cairo_t* g) { Ellipse(g, 80, 160, rx, ry); }, Hex(palette::kWhite, a), 1.6);
     }
     // The far wing, spread behind the body and neck.
@@ -1852,7 +1814,7 @@ void DrawFlamingo(cairo_t* cr, const SCanvas& c)
     const SPt head = bent ? SPt{124, 104} : SPt{106, 14};
     Cheek(cr, head.x + 2, head.y + 4, 4, 3);
     Eye(cr, head.x - 1, head.y - 2, 4.2, 1, 0, pink.dark);
-    TurnedAbout(cr, head.x, head.y, bent ? 0.9 : 0, [&] {
+    Turned(cr, head.x, head.y, bent ? 0.9 : 0, [&] {
         const double x = head.x, y = head.y;
         const auto beak = [=](cairo_t* g) {
             cairo_move_to(g, x + 4, y - 7);
@@ -1876,7 +1838,7 @@ void DrawFlamingo(cairo_t* cr, const SCanvas& c)
                 },
                 Hex(0x3a3c4e));
         });
-        StrokeOf(cr, beak, Shade(0xd88aa0).dark, 1.2);
+        Stroke(cr, beak, Shade(0xd88aa0).dark, 1.2);
     });
     // The near wing: folded on the body, or spread.
     if (f == 1) {
@@ -1899,7 +1861,7 @@ void DrawFlamingo(cairo_t* cr, const SCanvas& c)
             for (const double x : {52.0, 62.0, 72.0})
                 Line(cr, x + 6, 70, x - 4, 88, WithAlpha(deep.dark, 0.45), 1);
         });
-        StrokeOf(cr, wing, deep.dark, 1.5);
+        Stroke(cr, wing, deep.dark, 1.5);
     }
 }
 
@@ -1924,7 +1886,7 @@ void DrawWasp(cairo_t* cr, const SCanvas& c)
             cairo_rotate(cr, angle);
             const auto shape = [=](cairo_t* g) { Ellipse(g, length * 0.5, 0, length * 0.5, 9); };
             Fill(cr, shape, Hex(0xe6f6ff, 0.6 * alpha));
-            StrokeOf(cr, shape, Hex(0x7fa6c8, 0.9 * alpha), 1.2);
+            Stroke(cr, shape, Hex(0x7fa6c8, 0.9 * alpha), 1.2);
             Line(cr, 4, 0, length * 0.8, -1, Hex(0x9ebfdc, 0.8 * alpha), 0.9);
             Fill(
                 cr, [=](cairo_t* g) { Ellipse(g, length * 0.42, -3, length * 0.25, 3); },
@@ -1935,7 +1897,7 @@ void DrawWasp(cairo_t* cr, const SCanvas& c)
     wing(beat[f] - 0.3, 40, 0.6);
     // Legs hanging under the thorax.
     for (const auto& [x0, x1] : {std::pair{38.0, 32.0}, {45.0, 44.0}, {52.0, 58.0}}) {
-        StrokeOf(
+        Stroke(
             cr,
             [=](cairo_t* g) {
                 cairo_move_to(g, x0, 58);
@@ -1951,7 +1913,7 @@ void DrawWasp(cairo_t* cr, const SCanvas& c)
             Polygon(g, {{96, 70}, {106, 80}, {98, 78}});
         },
         black.base);
-    StrokeOf(
+    Stroke(
         cr,
         [](cairo_t* g) {
             Polygon(g, {{96, 70}, {106, 80}, {98, 78}});
@@ -1960,13 +1922,13 @@ void DrawWasp(cairo_t* cr, const SCanvas& c)
     ShadedSurface(cr, abdomen, yellow, 44, 80, 1.6);
     Inside(cr, abdomen, [&] {
         for (const double x : {70.0, 84.0, 98.0}) {
-            TurnedAbout(cr, 78, 62, 0.38, [&] {
+            Turned(cr, 78, 62, 0.38, [&] {
                 Fill(
                     cr, [=](cairo_t* g) { RoundedRect(g, x - 4.5, 40, 9, 44, 3); }, band);
             });
         }
     });
-    StrokeOf(cr, abdomen, yellow.dark, 1.6);
+    Stroke(cr, abdomen, yellow.dark, 1.6);
     Gloss(cr, abdomen, 58, 44, 36, 14, 0.45);
     // The narrow waist, the dark thorax and the yellow head.
     const auto thorax = [](cairo_t* g) {
@@ -1981,7 +1943,7 @@ void DrawWasp(cairo_t* cr, const SCanvas& c)
     Gloss(cr, head, 14, 37, 20, 10, 0.5);
     // Antennae.
     for (const auto& [x0, x1, y1] : {std::tuple{24.0, 10.0, 26.0}, {30.0, 22.0, 22.0}}) {
-        StrokeOf(
+        Stroke(
             cr,
             [=](cairo_t* g) {
                 cairo_move_to(g, x0, 38);
@@ -2081,7 +2043,7 @@ void DrawSnake(cairo_t* cr, const SCanvas& c)
     }
     // The head, turning a little with the sway.
     const double hx = 74 + s, hy = 38;
-    TurnedAbout(cr, hx, hy, s * 0.015, [&] {
+    Turned(cr, hx, hy, s * 0.015, [&] {
         if (tongue) {
             const auto fork = [=](cairo_t* g) {
                 cairo_move_to(g, hx - 20, hy + 10);
@@ -2090,8 +2052,8 @@ void DrawSnake(cairo_t* cr, const SCanvas& c)
                 cairo_move_to(g, hx - 36, hy + 12);
                 cairo_line_to(g, hx - 42, hy + 17);
             };
-            StrokeOf(cr, fork, Hex(0xb8323d), 3.4);
-            StrokeOf(cr, fork, Hex(0xf0566a), 1.6);
+            Stroke(cr, fork, Hex(0xb8323d), 3.4);
+            Stroke(cr, fork, Hex(0xf0566a), 1.6);
         }
         const auto head = [=](cairo_t* g) {
             TurnedEllipse(g, hx, hy, 27, 19, -0.08);

@@ -28,10 +28,13 @@
 #include "menu_tile.h"
 #include "paint.h"
 #include "scenery.h"
+#include "shop_shapes.h"
 
 namespace pictures {
 
 namespace {
+
+using namespace shop;
 
 // The colour of the game's frame on its screen, and of the rim of its button.
 constexpr uint32_t kFrame = 0xee8a2c;
@@ -166,11 +169,6 @@ void ShopScene(cairo_t* cr)
 
 // --- Shared pieces. ---
 
-// A corner of a shape: its point and how round it is.
-struct SCorner {
-    double x, y, r;
-};
-
 // Adds the corners to the current path as one line, each corner rounded by its radius (at
 // most half of either edge beside it); the first and the last corner are not rounded. The
 // line starts with a move when the path is empty and is left open.
@@ -216,31 +214,11 @@ void RoundedShape(cairo_t* cr, const std::vector<SCorner>& corners)
     cairo_close_path(cr);
 }
 
-// The picture of a garment is 84 pixels wide; its middle, where the hook is, is at x 42.
-constexpr int kGarmentWidth = 84, kGarmentHeight = 126;
-constexpr double kAxis = 42;
-
 // A shape that is the same on both sides of the middle: the corners of its right half from
-// the top of the middle line down to the bottom of it, and their mirror images back up.
+// the top of the middle line down to the bottom of it (shop_shapes.h mirrors them).
 void SymmetricShape(cairo_t* cr, std::initializer_list<SCorner> right)
 {
-    std::vector<SCorner> all(right);
-    for (auto it = std::rbegin(right); it != std::rend(right); ++it) {
-        if (std::abs(it->x - kAxis) < 0.01) continue;
-        all.push_back({2 * kAxis - it->x, it->y, it->r});
-    }
-    RoundedShape(cr, all);
-}
-
-// Runs draw once as it is and once mirrored across the middle of the garment's picture.
-void BothSides(cairo_t* cr, const std::function<void()>& draw)
-{
-    draw();
-    cairo_save(cr);
-    cairo_translate(cr, kGarmentWidth, 0);
-    cairo_scale(cr, -1, 1);
-    draw();
-    cairo_restore(cr);
+    RoundedShape(cr, Mirrored(right));
 }
 
 // The colours of one cloth: the lit top, the base, the shade low down, the outline, the
@@ -1332,22 +1310,9 @@ void Garment(cairo_t* cr, const SCanvas& c)
 
 // --- The shop front. ---
 
-// The window: the opening the curtain covers, and the frame round it.
-constexpr double kWindowLeft = 160, kWindowRight = 650, kWindowTop = 50, kWindowBottom = 390;
-constexpr double kFrameLeft = 142, kFrameRight = 668, kFrameTop = 34, kFrameBottom = 404;
-constexpr double kPavement = 478;  // the foot of the wall
-
 constexpr uint32_t kWall = 0xf5e7c9;        // the plaster of the front
 constexpr uint32_t kPaint = 0x2f9a92;       // the painted woodwork: frames, door, panels
 constexpr uint32_t kWindowBack = 0xd4dbe3;  // the calm back of the display window
-
-// The height of a rail at x: the rails run down 3 pixels from one garment to the next, so
-// that each hook (x 42, y 5.5 of its garment's picture) sits on it.
-double RailY(int row, double x)
-{
-    const double x0 = row == 0 ? 175 + kAxis : 180 + kAxis, y0 = (row == 0 ? 105 : 240) + 5.5;
-    return y0 + (x - x0) * 3 / (kGarmentWidth + 10);
-}
 
 // The back of the display window: a calm blue-grey, a little lighter where the lamps of the
 // window shine, a pale plinth along its foot, and the two chrome rails.
