@@ -133,8 +133,12 @@ int CStatScreen::Init(platform::CSurface* backSurface, platform::CSurface* windo
         button.SetText(profile->options.GetText(t == 0 ? kTextAverage : kTextSpans));
         button.CentreTextOnSprite();
     }
-    text.SetTarget(backGraphics);
-    text.SetTextColour(kBlack);
+    // One text sprite per font size, so that a label only sets its text.
+    for (auto [sprite, size] : {std::pair{&headerText, kHeaderFont}, {&detailText, kDetailFont}}) {
+        sprite->SetTarget(backGraphics);
+        sprite->SetTextColour(kBlack);
+        sprite->SetFont(size, platform::FontStyleRegular);
+    }
     clickSound.Open(L"sfx\\click.wav");
 
     // The week buttons of the weeks the training does not have are not there.
@@ -160,7 +164,7 @@ int CStatScreen::Update()
 
 void CStatScreen::Label(const std::wstring& s, float size, float x, float y)
 {
-    text.SetFont(size, platform::FontStyleRegular);
+    CSprite& text = TextIn(size);
     text.SetText(s);
     text.DrawTextAt(x, y);
     labels.push_back({s, x, y});
@@ -168,16 +172,21 @@ void CStatScreen::Label(const std::wstring& s, float size, float x, float y)
 
 float CStatScreen::TextWidth(const std::wstring& s, float size)
 {
-    text.SetFont(size, platform::FontStyleRegular);
+    CSprite& text = TextIn(size);
     text.SetText(s);
     return text.textRect.width;
 }
 
 float CStatScreen::TextHeight(const std::wstring& s, float size)
 {
-    text.SetFont(size, platform::FontStyleRegular);
+    CSprite& text = TextIn(size);
     text.SetText(s);
     return text.textRect.height;
+}
+
+CSprite& CStatScreen::TextIn(float size)
+{
+    return size == kDetailFont ? detailText : headerText;
 }
 
 int CStatScreen::Draw()

@@ -60,6 +60,8 @@ private:
     void Label(const std::wstring& text, float size, float x, float y);
     float TextWidth(const std::wstring& text, float size);
     float TextHeight(const std::wstring& text, float size);
+    // The text sprite of the labels in that font size.
+    CSprite& TextIn(float size);
     void ChooseType(int t);
     void Print();
     void WarnPrintFailed();
@@ -78,7 +80,8 @@ private:
     std::array<CSprite, 10> gameIcons;
     std::array<CSprite, kWeekButtons> weekButtons;
     std::array<CSprite, 2> typeButtons;
-    CSprite text;
+    CSprite headerText;  // the labels of the header and the overview (14 px)
+    CSprite detailText;  // the labels of the detail view (12 px)
     int selectedGame = 0;
     int selectedWeek = 0;
     int showAverage = 1;
