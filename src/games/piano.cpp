@@ -139,31 +139,23 @@ void CPiano::LightKey(int k)
     keySounds[static_cast<size_t>(k)].Play(0);
 }
 
-int CPiano::KeyAt(int x, int y) const
+int CPiano::KeyAt(int x, int y)
 {
     // The picture's own coordinates are window coordinates; its place only bounds where a
     // key can be hit.
     if (!hitArea.Contains(x, y)) {
         return -1;
     }
-    platform::Argb value = 0;
-    if (!hitArea.GetPixel(x, y, value)) {
+    if (!hitArea.GetPixel(x, y, keyUnderPointer)) {
         return -1;
     }
-    const int key = static_cast<int>(value & 0xff);
+    const int key = static_cast<int>(keyUnderPointer & 0xff);
     return key < kKeys ? key : -1;
 }
 
 void CPiano::UpdateHover()
 {
     CGameBase::UpdateHover();
-    if (!hitArea.Contains(lastMouseX, lastMouseY)) {
-        return;
-    }
-    platform::Argb value = 0;
-    if (hitArea.GetPixel(lastMouseX, lastMouseY, value)) {
-        keyUnderPointer = value;
-    }
     if (KeyAt(lastMouseX, lastMouseY) >= 0) {
         platform::Cursor().SetShape(platform::CursorShape::Hand);
     }

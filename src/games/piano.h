@@ -32,8 +32,9 @@ public:
     void OnTrialCorrect() override;
     void OnTrialWrong() override;
 
-    // The key under a window point, read from the hit area; -1 for none.
-    int KeyAt(int x, int y) const;
+    // The key under a window point, read from the hit area (the value read is kept in
+    // keyUnderPointer); -1 for none.
+    int KeyAt(int x, int y);
     const CSprite& Key(int k) const { return keys[static_cast<size_t>(k)]; }
     std::wstring NoteName(int k) const { return keys[static_cast<size_t>(k)].GetText(); }
 
