@@ -21,10 +21,13 @@
 #include <vector>
 
 #include "calm.h"
+#include "china_shapes.h"
 
 namespace pictures::calm {
 
 namespace {
+
+using namespace china;
 
 // The dark wood of the pavilion, the lamps' caps and the railing.
 constexpr uint32_t kTimber = 0x5b4538;
@@ -39,56 +42,26 @@ constexpr uint32_t kLampColours[8] = {palette::kRust, palette::kOchre, palette::
                                       palette::kTeal, palette::kBlue,  palette::kPlum,
                                       palette::kRose, palette::kBrown};
 
-// The lamp hangs on its axis; the cord meets the ring on its top a little right of it.
-constexpr double kAxis = 54.5, kRingX = 56;
-// The paper body: from its top to its bottom, widest in the middle, as wide as the caps where
-// it meets them.
-constexpr double kBodyTop = 27, kBodyBottom = 114, kBodyHalf = 45, kBodyNeck = 23;
-constexpr double kBodyMid = (kBodyTop + kBodyBottom) / 2;
-
-// The half width of the body at height y: a ball a little squeezed, meeting the caps at an
-// angle.
-double BodyHalf(double y)
-{
-    const double t = std::clamp((y - kBodyMid) / ((kBodyBottom - kBodyTop) / 2), -1.0, 1.0);
-    const double neck = kBodyNeck / kBodyHalf;
-    return kBodyHalf * std::sqrt(1 - t * t * (1 - neck * neck));
-}
+// The lamp's paper body (china_shapes.h), a little rounder than the first set's lantern.
+constexpr SLampBody kBody = {27, 114, 45, 23};
 
 // The outline of the body.
 void BodyPath(cairo_t* cr)
 {
-    constexpr int kSteps = 40;
-    cairo_new_sub_path(cr);
-    for (int i = 0; i <= kSteps; ++i) {
-        const double y = kBodyTop + (kBodyBottom - kBodyTop) * i / kSteps;
-        cairo_line_to(cr, kAxis + BodyHalf(y), y);
-    }
-    for (int i = kSteps; i >= 0; --i) {
-        const double y = kBodyTop + (kBodyBottom - kBodyTop) * i / kSteps;
-        cairo_line_to(cr, kAxis - BodyHalf(y), y);
-    }
-    cairo_close_path(cr);
+    StripPath(cr, kBody, 1, -1, 40);
 }
 
 // The ribs of the paper: a few meridians from cap to cap, at share of the half width.
 void RibPaths(cairo_t* cr)
 {
-    constexpr int kSteps = 24;
-    for (const double share : {-0.75, -0.4, 0.0, 0.4, 0.75}) {
-        cairo_new_sub_path(cr);
-        for (int i = 0; i <= kSteps; ++i) {
-            const double y = kBodyTop + (kBodyBottom - kBodyTop) * i / kSteps;
-            cairo_line_to(cr, kAxis + share * BodyHalf(y), y);
-        }
-    }
+    for (const double share : {-0.75, -0.4, 0.0, 0.4, 0.75}) RibPath(cr, kBody, share, 24);
 }
 
 // The sign painted on lamp k, in the middle of the body: a ring, a diamond, a triangle, a
 // zigzag band, three dots, a square, two bands, a cross of four petals.
 void SignPath(cairo_t* cr, int k)
 {
-    const double cx = kAxis, cy = kBodyMid;
+    const double cx = kAxis, cy = kBody.Mid();
     switch (k) {
         case 0:
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -152,29 +125,13 @@ void Caps(cairo_t* cr, SColour tassel, bool lit)
     StrokeWidth(cr, 1.8);
     Line(cr, kRingX, 7.5, cx, 14, Hex(palette::kInk), 1.8);
     Flat(
-        cr,
-        [=](cairo_t* g) {
-            cairo_move_to(g, cx - 10, 14);
-            cairo_line_to(g, cx + 10, 14);
-            cairo_line_to(g, cx + 24, 24);
-            cairo_line_to(g, cx - 24, 24);
-            cairo_close_path(g);
-        },
-        wood);
+        cr, [=](cairo_t* g) { Trapezoid(g, cx, 14, 10, 24, 24); }, wood);
     Flat(
         cr, [=](cairo_t* g) { RoundedRect(g, cx - 26, 23, 52, 6, 2); }, wood);
     Flat(
         cr, [=](cairo_t* g) { RoundedRect(g, cx - 26, 112, 52, 6, 2); }, wood);
     Flat(
-        cr,
-        [=](cairo_t* g) {
-            cairo_move_to(g, cx - 22, 117);
-            cairo_line_to(g, cx + 22, 117);
-            cairo_line_to(g, cx + 10, 124);
-            cairo_line_to(g, cx - 10, 124);
-            cairo_close_path(g);
-        },
-        wood);
+        cr, [=](cairo_t* g) { Trapezoid(g, cx, 117, 22, 124, 10); }, wood);
     if (lit) {
         const SColour glint = Hex(palette::kLight, 0.9);
         Line(cr, cx - 22, 28, cx + 22, 28, glint, 1.4);
@@ -182,15 +139,7 @@ void Caps(cairo_t* cr, SColour tassel, bool lit)
     }
     // The tassel: a knot and a short fall of threads.
     Flat(
-        cr,
-        [=](cairo_t* g) {
-            cairo_move_to(g, cx - 3, 127);
-            cairo_line_to(g, cx + 3, 127);
-            cairo_line_to(g, cx + 6, 137);
-            cairo_line_to(g, cx - 6, 137);
-            cairo_close_path(g);
-        },
-        tassel, 1.2);
+        cr, [=](cairo_t* g) { Trapezoid(g, cx, 127, 3, 137, 6); }, tassel, 1.2);
     Flat(
         cr, [=](cairo_t* g) { Circle(g, cx, 125.5, 3); }, wood, 1.2);
 }
@@ -209,15 +158,7 @@ void Lamp(cairo_t* cr, const SCanvas& c)
     if (lit) {
         // The glow: warm light from the body out to the picture's edge.
         const SColour glow = MixRgb(palette::kLight, 0xfff0c0, 0.25);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 0, c.width, c.height);
-        SetEllipseGradient(cr, kAxis, kBodyMid + 1, 52, 70,
-                           {{0, WithAlpha(glow, 1)},
-                            {0.8, WithAlpha(glow, 0.95)},
-                            {0.88, WithAlpha(glow, 0.6)},
-                            {0.95, WithAlpha(glow, 0.22)},
-                            {1, WithAlpha(glow, 0)}});
-        cairo_fill(cr);
+        LampHalo(cr, c, kBody, 52, 70, glow, {1, {{0.8, 0.95}, {0.88, 0.6}, {0.95, 0.22}}});
     }
     // The paper: unlit flat in its colour; lit, a clear light tint of it.
     cairo_new_path(cr);
@@ -230,7 +171,7 @@ void Lamp(cairo_t* cr, const SCanvas& c)
     cairo_clip(cr);
     if (lit) {
         // The candle's warm light through the paper, brightest low in the middle.
-        SetEllipseGradient(cr, kAxis, kBodyMid + 6, kBodyHalf, 46,
+        SetEllipseGradient(cr, kAxis, kBody.Mid() + 6, kBody.half, 46,
                            {{0, Hex(0xfff4d0, 0.9)},
                             {0.45, Hex(0xffdf8e, 0.55)},
                             {1, Hex(palette::kLight, 0.15)}});
@@ -265,11 +206,6 @@ void Cord(cairo_t* cr, const SCanvas& c)
 }
 
 // --- The evening garden seen from the pavilion. ---
-
-constexpr double kHorizon = 404;    // the far shore of the lake, under the hills
-constexpr double kRailTop = 436;    // the top of the terrace's railing
-constexpr double kTerrace = 490;    // the terrace floor from here down
-constexpr double kBeamBottom = 48;  // the pavilion's beam across the top
 
 // The evening sky: a calm grey-blue fading to a soft warm light over the hills; a pale moon on
 // the left, outside the lamps' rows.
@@ -327,7 +263,7 @@ void Pagoda(cairo_t* cr, double x, double foot, uint32_t colour)
 void Distance(cairo_t* cr)
 {
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, kHorizon - 6, 800, kTerrace - kHorizon + 6);
+    LakePath(cr);
     Stops(cr, kHorizon, kRailTop + 30, {{0, 0x98a0ab}, {1, 0x76839a}});
     cairo_fill(cr);
     Hill(cr,
@@ -344,10 +280,7 @@ void Distance(cairo_t* cr)
     Pagoda(cr, 86, 353, 0x76839a);
     Hill(cr, {{0, 390}, {140, 380}, {280, 392}, {400, 383}, {530, 393}, {650, 382}, {800, 390}},
          0x76829a, kHorizon + 1);
-    for (int i = 0; i < 5; ++i) {
-        const double y = kHorizon + 6 + i * 5.5, w = 15 - i * 2;
-        Line(cr, 68 - w, y, 68 + w, y, Hex(0xeee7d3, 0.45 - i * 0.07), 1.5);
-    }
+    MoonGlints(cr, 68, kHorizon + 6, 5, 15, 2, 0xeee7d3, 0.45, 0.07, 1.5);
     for (const auto& [x, y, w] : {std::tuple{220.0, 414.0, 22.0},
                                   {390.0, 420.0, 30.0},
                                   {540.0, 412.0, 18.0},
@@ -396,14 +329,13 @@ void Bracket(cairo_t* cr, double pillar, double side)
 // on its left.
 void Pillar(cairo_t* cr, double x0, double x1)
 {
-    const auto pillar = [=](cairo_t* g) { cairo_rectangle(g, x0, 30, x1 - x0, kTerrace - 20); };
+    const auto pillar = [=](cairo_t* g) { PillarPath(g, x0, x1); };
     Flat(cr, pillar, MixRgb(kBeamRed, palette::kInk, 0.1), 1.2);
     Fill(
         cr, [=](cairo_t* g) { cairo_rectangle(g, x0 + 4, 30, (x1 - x0) * 0.28, kTerrace - 30); },
         MixRgb(kBeamRed, palette::kStone, 0.18));
     Flat(
-        cr, [=](cairo_t* g) { RoundedRect(g, x0 - 5, kTerrace - 10, x1 - x0 + 10, 18, 3); },
-        0xa29c93, 1.2);
+        cr, [=](cairo_t* g) { PillarBasePath(g, x0, x1, 3); }, 0xa29c93, 1.2);
 }
 
 // The railing along the terrace: a top rail on posts, plain balusters through which the lake
@@ -440,20 +372,10 @@ void Terrace(cairo_t* cr)
     cairo_rectangle(cr, 0, kTerrace, 800, 600 - kTerrace);
     SetVertical(cr, kTerrace, Hex(0xa9a49c), 600, Hex(0xb8b2a8));
     cairo_fill(cr);
-    SetVertical(cr, kTerrace, Hex(palette::kInk, 0.22), kTerrace + 10, Hex(palette::kInk, 0));
-    cairo_rectangle(cr, 0, kTerrace, 800, 10);
-    cairo_fill(cr);
+    RailShade(cr, palette::kInk, 0.22, 10);
     cairo_new_path(cr);
-    for (const double y : {506.0, 526.0, 552.0, 584.0}) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, 800, y);
-    }
-    for (double d = -840; d <= 840; d += 96) {
-        const double vanish = 250;
-        const double x0 = 400 + d, x1 = 400 + d * (600 - vanish) / (kTerrace - vanish);
-        cairo_move_to(cr, x0, kTerrace);
-        cairo_line_to(cr, x1, 600);
-    }
+    FlagRowPaths(cr, {506.0, 526.0, 552.0, 584.0});
+    FlagRunPaths(cr, 96);
     SetColour(cr, Hex(0x8f8a83, 0.6));
     StrokeWidth(cr, 1);
 }
@@ -467,20 +389,10 @@ void Background(cairo_t* cr, const SCanvas&)
     Distance(cr);
     Railing(cr);
     Terrace(cr);
-    Pillar(cr, 8, 38);
-    Pillar(cr, 768, 800);
-    Beam(cr);
-    Bracket(cr, 38, -1);
-    Bracket(cr, 768, 1);
+    PavilionFrame(cr, Pillar, Beam, Bracket);
 }
 
-// --- The objects on the terrace. ---
-
-// Every object is as high as the others and stands on the same line near its foot, so that the
-// row stands on the terrace's floor.
-constexpr int kPropHeight = 190;
-constexpr double kPropGround = 178;
-constexpr int kPropWidths[4] = {180, 170, 130, 150};
+// --- The objects on the terrace (as high as each other, china_shapes.h). ---
 
 // A stone lantern: a plinth, a column, a platform carrying the light box with its paper
 // window, and a roof with a plain finial. It stands at the right of its picture, so the raised
@@ -496,19 +408,11 @@ void StoneLantern(cairo_t* cr, const SCanvas& c)
     Flat(
         cr, [=](cairo_t* g) { RoundedRect(g, cx - 34, gy - 25, 68, 11, 2); }, stone);
     Flat(
-        cr,
-        [=](cairo_t* g) {
-            Polygon(g, {{cx - 11, 98}, {cx + 11, 98}, {cx + 14, gy - 25}, {cx - 14, gy - 25}});
-        },
-        stone);
+        cr, [=](cairo_t* g) { Trapezoid(g, cx, 98, 11, gy - 25, 14); }, stone);
     Flat(
         cr, [=](cairo_t* g) { RoundedRect(g, cx - 18, 120, 36, 8, 2); }, dark);
     Flat(
-        cr,
-        [=](cairo_t* g) {
-            Polygon(g, {{cx - 40, 88}, {cx + 40, 88}, {cx + 20, 100}, {cx - 20, 100}});
-        },
-        stone);
+        cr, [=](cairo_t* g) { Trapezoid(g, cx, 88, 40, 100, 20); }, stone);
     // The light box and its paper window with plain bars.
     Flat(
         cr, [=](cairo_t* g) { cairo_rectangle(g, cx - 27, 58, 54, 30); }, stone);
@@ -606,11 +510,7 @@ void Pine(cairo_t* cr, const SCanvas& c)
             cr, [=](cairo_t* g) { RoundedRect(g, fx, 166, 14, 12, 2); }, glaze);
     }
     Flat(
-        cr,
-        [=](cairo_t* g) {
-            Polygon(g, {{cx - 62, 146}, {cx + 62, 146}, {cx + 54, 170}, {cx - 54, 170}});
-        },
-        glaze);
+        cr, [=](cairo_t* g) { TrayPath(g, cx); }, glaze);
     Flat(
         cr, [=](cairo_t* g) { RoundedRect(g, cx - 66, 139, 132, 9, 2); },
         MixRgb(glaze, palette::kStone, 0.35));
@@ -689,19 +589,7 @@ void Bamboo(cairo_t* cr, const SCanvas& c)
     // A slim leaf pointing at angle a (radians, 0 to the right) from (x, y).
     const auto leaf = [&](double x, double y, double a, double length) {
         Flat(
-            cr,
-            [=](cairo_t* g) {
-                cairo_save(g);
-                cairo_translate(g, x, y);
-                cairo_rotate(g, a);
-                cairo_move_to(g, 0, 0);
-                cairo_curve_to(g, length * 0.3, -length * 0.15, length * 0.7, -length * 0.1, length,
-                               0);
-                cairo_curve_to(g, length * 0.7, length * 0.1, length * 0.3, length * 0.15, 0, 0);
-                cairo_close_path(g);
-                cairo_restore(g);
-            },
-            palette::kMoss, 1.2);
+            cr, [=](cairo_t* g) { LeafPath(g, x, y, a, length, 0.15, 0.1); }, palette::kMoss, 1.2);
     };
     struct SStalk {
         double foot, top, lean, width;
@@ -734,15 +622,7 @@ void Bamboo(cairo_t* cr, const SCanvas& c)
     // The pot.
     const uint32_t clay = 0xa8694f;
     Flat(
-        cr,
-        [=](cairo_t* g) {
-            cairo_move_to(g, cx - 42, 142);
-            cairo_line_to(g, cx + 42, 142);
-            cairo_line_to(g, cx + 30, gy);
-            cairo_line_to(g, cx - 30, gy);
-            cairo_close_path(g);
-        },
-        clay);
+        cr, [=](cairo_t* g) { Trapezoid(g, cx, 142, 42, gy, 30); }, clay);
     Flat(
         cr, [=](cairo_t* g) { RoundedRect(g, cx - 46, 134, 92, 10, 2); },
         MixRgb(clay, palette::kStone, 0.2));
@@ -752,20 +632,8 @@ void Bamboo(cairo_t* cr, const SCanvas& c)
 // objects on the terrace.
 std::vector<std::vector<SPicture>> Rows()
 {
-    std::vector<std::vector<SPicture>> rows = {
-        Picture("gfx2\\china\\background.png", 800, 600, Background),
-        Picture("gfx2\\china\\line.png", 4, 200, Cord),
-    };
-    for (int k = 0; k < 8; ++k) {
-        const std::string name = "gfx2\\china\\lamp0" + std::to_string(k);
-        rows.push_back(Picture(name + "a.png", 105, 140, Lamp, k));
-        rows.push_back(Picture(name + "b.png", 105, 140, Lamp, k + 8));
-    }
-    const DrawFn props[4] = {StoneLantern, Pine, Vase, Bamboo};
-    for (int k = 0; k < 4; ++k) {
-        rows.push_back(Picture("gfx2\\china\\prop0" + std::to_string(k) + ".png", kPropWidths[k],
-                               kPropHeight, props[k]));
-    }
+    std::vector<std::vector<SPicture>> rows;
+    AddRows(rows, "gfx2\\china\\", Background, Cord, Lamp, {StoneLantern, Pine, Vase, Bamboo});
     return rows;
 }
 

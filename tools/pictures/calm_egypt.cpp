@@ -41,11 +41,7 @@ void Dot(cairo_t* cr, double x, double y, double r, SColour colour)
 
 // --- The glyph tiles. ---
 
-// One piece of a sign: a filled shape (width 0) or a stroke of that width.
-struct SPiece {
-    PathFn path;
-    double width;
-};
+// (The pieces of the signs are those of egypt_shapes.h.)
 
 // The outline of a sign, in its own units (the signs are drawn 1.1 times their size).
 constexpr double kSignOutline = 1.4;
@@ -54,30 +50,11 @@ constexpr double kSignOutline = 1.4;
 // its colour, so that one thin outline runs round the whole sign and none between its pieces.
 void Sign(cairo_t* cr, const std::vector<SPiece>& pieces, SColour fill)
 {
-    const auto draw = [&](double grow) {
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        for (const SPiece& piece : pieces) {
-            cairo_new_path(cr);
-            piece.path(cr);
-            if (piece.width > 0) {
-                cairo_set_line_width(cr, piece.width + 2 * grow);
-                cairo_stroke(cr);
-            } else {
-                if (grow > 0) {
-                    cairo_set_line_width(cr, 2 * grow);
-                    cairo_stroke_preserve(cr);
-                }
-                cairo_fill(cr);
-            }
-        }
-        cairo_new_path(cr);
-    };
     cairo_save(cr);
     SetColour(cr, Hex(palette::kInk));
-    draw(kSignOutline);
+    DrawPieces(cr, pieces, kSignOutline);
     SetColour(cr, fill);
-    draw(0);
+    DrawPieces(cr, pieces, 0);
     cairo_restore(cr);
 }
 
@@ -87,20 +64,6 @@ SColour InkLine(double alpha = 1)
     return Hex(palette::kInk, alpha);
 }
 
-enum ESign {
-    kEye,
-    kAnkh,
-    kScarab,
-    kFalcon,
-    kFeather,
-    kCobra,
-    kSun,
-    kWater,
-    kLotus,
-    kPyramid,
-    kCat
-};
-constexpr int kSigns = 11;
 // Each sign its own colour, dark and strong enough to stand out on the pale stone.
 constexpr uint32_t kSignColours[kSigns] = {
     0x40659f,  // the eye: lapis blue
@@ -120,265 +83,75 @@ constexpr uint32_t kSignColours[kSigns] = {
 // two marks under it, the straight drop and the curl.
 void EyeSign(cairo_t* cr, SColour paint)
 {
-    const auto almond = [](cairo_t* g) {
-        cairo_move_to(g, -17, -1);
-        cairo_curve_to(g, -9, -11, 6, -11, 15, -2);
-        cairo_curve_to(g, 6, 5, -9, 5, -17, -1);
-        cairo_close_path(g);
-    };
-    Fill(cr, almond, Hex(palette::kPaper));
-    Sign(cr,
-         {{almond, 2.8},
-          {[](cairo_t* g) {
-               cairo_move_to(g, -17, -12);
-               cairo_curve_to(g, -7, -18, 9, -18, 20, -12);
-           },
-           3.6},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 15, -2);
-               cairo_line_to(g, 22, -3);
-           },
-           2.8},
-          {[](cairo_t* g) {
-               cairo_move_to(g, -6, 4);
-               cairo_line_to(g, -7, 16);
-           },
-           3.2},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 1, 4);
-               cairo_curve_to(g, 4, 11, 12, 10, 13, 15);
-               cairo_curve_to(g, 14, 20, 7, 21, 7.5, 16.5);
-           },
-           3},
-          {[](cairo_t* g) { Circle(g, -1.5, -3, 4.6); }, 0}},
-         paint);
+    Fill(cr, EyeAlmond, Hex(palette::kPaper));
+    Sign(cr, EyePieces(), paint);
 }
 
 // The ankh: an oval loop over a cross with flared arms and a flared stem.
 void AnkhSign(cairo_t* cr, SColour paint)
 {
-    Sign(
-        cr,
-        {{[](cairo_t* g) { Ellipse(g, 0, -10.5, 6, 8); }, 4.6},
-         {[](cairo_t* g) {
-              Polygon(
-                  g,
-                  {{-4, -1}, {-17, -3.5}, {-17, 6}, {-4, 4}, {4, 4}, {17, 6}, {17, -3.5}, {4, -1}});
-          },
-          0},
-         {[](cairo_t* g) {
-              Polygon(g, {{-3, 3}, {3, 3}, {6.5, 19}, {-6.5, 19}});
-          },
-          0}},
-        paint);
+    Sign(cr, AnkhPieces(0.5, 6.5), paint);
 }
 
 // The scarab seen from above: its head, the broad shield, the two wing cases and six legs.
 void ScarabSign(cairo_t* cr, SColour paint)
 {
-    std::vector<SPiece> pieces;
-    for (const double s : {-1.0, 1.0}) {
-        pieces.push_back({[s](cairo_t* g) {
-                              cairo_move_to(g, s * 8, -7);
-                              cairo_line_to(g, s * 15, -11);
-                              cairo_line_to(g, s * 17, -17);
-                          },
-                          2.4});
-        pieces.push_back({[s](cairo_t* g) {
-                              cairo_move_to(g, s * 9, 1);
-                              cairo_line_to(g, s * 18, 1);
-                              cairo_line_to(g, s * 21, -4);
-                          },
-                          2.4});
-        pieces.push_back({[s](cairo_t* g) {
-                              cairo_move_to(g, s * 8, 10);
-                              cairo_line_to(g, s * 16, 14);
-                              cairo_line_to(g, s * 18, 20);
-                          },
-                          2.4});
-    }
-    pieces.push_back({[](cairo_t* g) {
-                          cairo_move_to(g, -6, -12);
-                          cairo_curve_to(g, -6, -20, 6, -20, 6, -12);
-                          cairo_close_path(g);
-                      },
-                      0});
-    pieces.push_back({[](cairo_t* g) { Ellipse(g, 0, -8, 10.5, 5.5); }, 0});
-    pieces.push_back({[](cairo_t* g) { Ellipse(g, 0, 6, 11, 12); }, 0});
-    Sign(cr, pieces, paint);
+    Sign(cr, ScarabPieces(2.4), paint);
     // The seams between the shield and the wing cases and between the two cases.
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            cairo_move_to(g, -9, -3.2);
-            cairo_curve_to(g, -4, -1.6, 4, -1.6, 9, -3.2);
-            cairo_move_to(g, 0, -2);
-            cairo_line_to(g, 0, 17);
-        },
-        InkLine(), 1.3);
+    Stroke(cr, ScarabSeams, InkLine(), 1.3);
 }
 
 // A falcon standing, facing right: round head and hooked beak, the body with its folded wing,
 // the tail down behind and two legs; one dot for the eye and the dark mark under it.
 void FalconSign(cairo_t* cr, SColour paint)
 {
-    Sign(cr,
-         {{[](cairo_t* g) {
-               cairo_move_to(g, 11, -15);
-               cairo_curve_to(g, 15, -15, 18, -13, 18, -9);
-               cairo_line_to(g, 15.5, -10);
-               cairo_line_to(g, 12, -8);
-               cairo_close_path(g);
-           },
-           0},
-          {[](cairo_t* g) { Circle(g, 7, -11, 6.5); }, 0},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 1, -8);
-               cairo_curve_to(g, 12, -6, 13, 6, 5, 10);
-               cairo_line_to(g, -8, 12);
-               cairo_line_to(g, -18, 18);
-               cairo_line_to(g, -17, 11);
-               cairo_curve_to(g, -11, 4, -8, -6, 1, -8);
-               cairo_close_path(g);
-           },
-           0},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 0, 10);
-               cairo_line_to(g, -1, 18);
-               cairo_line_to(g, 3, 18.5);
-               cairo_move_to(g, 5, 9);
-               cairo_line_to(g, 6, 18);
-               cairo_line_to(g, 10, 18.5);
-           },
-           2.2}},
-         paint);
+    Sign(cr, FalconPieces(), paint);
     // The folded wing.
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            cairo_move_to(g, -4, -4);
-            cairo_curve_to(g, 4, -3, 8, 3, 4, 8);
-            cairo_curve_to(g, -3, 10, -10, 12, -15, 14);
-        },
-        InkLine(), 1.3);
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            cairo_move_to(g, 8.5, -9);
-            cairo_line_to(g, 7, -4);
-        },
-        InkLine(), 1.8);
+    Stroke(cr, FalconWing, InkLine(), 1.3);
+    Stroke(cr, FalconMark, InkLine(), 1.8);
     Dot(cr, 9, -12, 1.5, Hex(palette::kInk));
 }
 
 // The feather of truth: a tall plume on its quill, its tip curling over to the right.
 void FeatherSign(cairo_t* cr, SColour paint)
 {
-    const auto vane = [](cairo_t* g) {
-        cairo_move_to(g, -1.5, 17);
-        cairo_curve_to(g, -11, 8, -12, -8, -5, -16);
-        cairo_curve_to(g, -1, -21, 7, -21.5, 11, -17.5);
-        cairo_curve_to(g, 13.5, -15, 13, -10, 10, -8.5);
-        cairo_curve_to(g, 9.5, -12, 7.5, -13.5, 5, -12.5);
-        cairo_curve_to(g, 8, -5, 8, 8, 1.5, 17);
-        cairo_close_path(g);
-    };
-    Sign(cr,
-         {{vane, 0},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 0, 14);
-               cairo_line_to(g, 0, 20);
-           },
-           2.6}},
-         paint);
+    Sign(cr, FeatherPieces(), paint);
     // The shaft and a few barbs.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    vane(cr);
-    cairo_clip(cr);
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            cairo_move_to(g, 0, 16);
-            cairo_curve_to(g, 0, 4, -1, -8, 2, -14);
-            for (double y = -6; y < 14; y += 7) {
-                cairo_move_to(g, -0.3, y);
-                cairo_line_to(g, -10, y - 5);
-                cairo_move_to(g, 0.3, y + 1);
-                cairo_line_to(g, 9, y - 3.5);
-            }
-        },
-        InkLine(0.7), 1.1);
-    cairo_restore(cr);
+    InsideOf(cr, FeatherVane, [&] {
+        Stroke(
+            cr, [](cairo_t* g) { FeatherBarbs(g, -6, 7); }, InkLine(0.7), 1.1);
+    });
 }
 
 // A cobra rearing up, facing right: its tail lying along the ground, the spread hood with the
 // pale throat and its head with one dot for the eye.
 void CobraSign(cairo_t* cr, SColour paint)
 {
-    const auto hood = [](cairo_t* g) {
-        cairo_move_to(g, 0, -15);
-        cairo_curve_to(g, 11, -14, 12, 0, 6, 9);
-        cairo_line_to(g, -3, 9);
-        cairo_curve_to(g, -10, 0, -10, -13, 0, -15);
-        cairo_close_path(g);
-    };
-    Sign(cr,
-         {{[](cairo_t* g) {
-               cairo_move_to(g, -20, 15);
-               cairo_curve_to(g, -13, 19.5, -2, 19.5, 6, 17.5);
-               cairo_curve_to(g, 13, 15.5, 11, 8, 3, 7);
-           },
-           5.4},
-          {hood, 0},
-          {[](cairo_t* g) {
-               cairo_move_to(g, -2, -17);
-               cairo_curve_to(g, 4, -22, 12, -20, 12.5, -16.5);
-               cairo_curve_to(g, 12.5, -13.5, 6, -12, 0, -12.5);
-               cairo_close_path(g);
-           },
-           0}},
-         paint);
+    Sign(cr, CobraPieces(), paint);
     // The throat down the middle of the hood, with the bands of its scales.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    hood(cr);
-    cairo_clip(cr);
-    const auto throat = [](cairo_t* g) { Ellipse(g, 2, -1.5, 3.8, 10.5); };
-    Fill(cr, throat, Mix(paint, Hex(palette::kPaper), 0.5));
-    cairo_new_path(cr);
-    throat(cr);
-    cairo_clip(cr);
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            for (double y = -8; y < 9; y += 3.4) {
-                cairo_move_to(g, -2, y);
-                cairo_line_to(g, 6, y);
-            }
-        },
-        InkLine(0.55), 1);
-    cairo_restore(cr);
+    InsideOf(cr, CobraHood, [&] {
+        const auto throat = [](cairo_t* g) { Ellipse(g, 2, -1.5, 3.8, 10.5); };
+        Fill(cr, throat, Mix(paint, Hex(palette::kPaper), 0.5));
+        cairo_new_path(cr);
+        throat(cr);
+        cairo_clip(cr);
+        Stroke(
+            cr,
+            [](cairo_t* g) {
+                for (double y = -8; y < 9; y += 3.4) {
+                    cairo_move_to(g, -2, y);
+                    cairo_line_to(g, 6, y);
+                }
+            },
+            InkLine(0.55), 1);
+    });
     Dot(cr, 7.5, -17, 1.4, Hex(palette::kInk));
 }
 
 // The sun: a round disc with twelve rays, long and short in turn.
 void SunSign(cairo_t* cr, SColour paint)
 {
-    std::vector<SPiece> pieces;
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6 - M_PI / 2;
-        const double r0 = 12, r1 = i % 2 == 0 ? 20.5 : 17.5;
-        pieces.push_back({[=](cairo_t* g) {
-                              cairo_move_to(g, std::cos(a - 0.17) * r0, std::sin(a - 0.17) * r0);
-                              cairo_line_to(g, std::cos(a) * r1, std::sin(a) * r1);
-                              cairo_line_to(g, std::cos(a + 0.17) * r0, std::sin(a + 0.17) * r0);
-                              cairo_close_path(g);
-                          },
-                          0});
-    }
-    pieces.push_back({[](cairo_t* g) { Circle(g, 0, 0, 10); }, 0});
-    Sign(cr, pieces, paint);
+    Sign(cr, SunPieces(12, 20.5, 0.17, 10), paint);
     Stroke(
         cr, [](cairo_t* g) { Circle(g, 0, 0, 10); }, InkLine(), 1.2);
 }
@@ -386,126 +159,32 @@ void SunSign(cairo_t* cr, SColour paint)
 // Water: three zigzag lines, one above the other.
 void WaterSign(cairo_t* cr, SColour paint)
 {
-    std::vector<SPiece> pieces;
-    for (const double y : {-11.0, 0.0, 11.0}) {
-        pieces.push_back({[y](cairo_t* g) {
-                              cairo_move_to(g, -20, y + 2.5);
-                              for (int i = 1; i <= 8; ++i) {
-                                  cairo_line_to(g, -20 + i * 5, y + (i % 2 == 0 ? 2.5 : -2.5));
-                              }
-                          },
-                          3.8});
-    }
-    Sign(cr, pieces, paint);
+    Sign(cr, WaterPieces(), paint);
 }
 
 // A lotus in bloom: five petals fanning out of two green sepals on a curving stem.
 void LotusSign(cairo_t* cr, SColour paint)
 {
-    Sign(cr,
-         {{[](cairo_t* g) {
-               cairo_move_to(g, 0, 6);
-               cairo_curve_to(g, 1, 12, -3, 16, -1, 20);
-           },
-           3},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 0, 8);
-               cairo_curve_to(g, -8, 8, -14, 4, -16, -2);
-               cairo_curve_to(g, -10, -2, -4, 0, 0, 4);
-               cairo_curve_to(g, 4, 0, 10, -2, 16, -2);
-               cairo_curve_to(g, 14, 4, 8, 8, 0, 8);
-               cairo_close_path(g);
-           },
-           0}},
-         Hex(palette::kMoss));
-    // Each petal a pointed leaf from the heart of the flower.
-    const auto petal = [](double tipX, double tipY, double width) {
-        return [=](cairo_t* g) {
-            const double bx = 0, by = 4;
-            const double dx = tipX - bx, dy = tipY - by, len = std::hypot(dx, dy);
-            const double nx = -dy / len * width, ny = dx / len * width;
-            cairo_move_to(g, bx, by);
-            cairo_curve_to(g, bx + dx * 0.35 + nx, by + dy * 0.35 + ny, bx + dx * 0.8 + nx * 0.7,
-                           by + dy * 0.8 + ny * 0.7, tipX, tipY);
-            cairo_curve_to(g, bx + dx * 0.8 - nx * 0.7, by + dy * 0.8 - ny * 0.7,
-                           bx + dx * 0.35 - nx, by + dy * 0.35 - ny, bx, by);
-            cairo_close_path(g);
-        };
-    };
-    Sign(cr,
-         {{petal(-18, -10, 5), 0},
-          {petal(18, -10, 5), 0},
-          {petal(-9, -17, 5.5), 0},
-          {petal(9, -17, 5.5), 0},
-          {petal(0, -20, 6), 0}},
-         paint);
-    Stroke(
-        cr,
-        [petal](cairo_t* g) {
-            petal(-9, -17, 5.5)(g);
-            petal(9, -17, 5.5)(g);
-            petal(0, -20, 6)(g);
-        },
-        InkLine(), 1.1);
+    Sign(cr, LotusStemPieces(), Hex(palette::kMoss));
+    Sign(cr, LotusPetalPieces(), paint);
+    Stroke(cr, LotusPetalLines, InkLine(), 1.1);
 }
 
 // A pyramid: its lit face and, one step darker, its shaded face.
 void PyramidSign(cairo_t* cr, SColour paint)
 {
-    const auto whole = [](cairo_t* g) { Polygon(g, {{0, -18}, {21, 15}, {-21, 15}}); };
-    Sign(cr, {{whole, 0}}, paint);
-    Fill(
-        cr,
-        [](cairo_t* g) {
-            Polygon(g, {{0, -18}, {21, 15}, {6, 15}});
-        },
-        Mix(paint, Hex(palette::kInk), 0.3));
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            cairo_move_to(g, 0, -18);
-            cairo_line_to(g, 6, 15);
-        },
-        InkLine(), 1.2);
-    Stroke(cr, whole, InkLine(), kSignOutline);
+    Sign(cr, {{PyramidOutline, 0}}, paint);
+    Fill(cr, PyramidShadedFace, Mix(paint, Hex(palette::kInk), 0.3));
+    Stroke(cr, PyramidEdge, InkLine(), 1.2);
+    Stroke(cr, PyramidOutline, InkLine(), kSignOutline);
 }
 
 // A cat sitting, facing right, its tail curled round its feet; one light dot for the eye.
 void CatSign(cairo_t* cr, SColour paint)
 {
-    Sign(cr,
-         {{[](cairo_t* g) {
-               cairo_move_to(g, -9, 17);
-               cairo_curve_to(g, -19, 17, -21, 9, -15, 7);
-           },
-           2.8},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 2, -7);
-               cairo_curve_to(g, 8, -5, 9, 6, 8, 18);
-               cairo_line_to(g, -8, 18);
-               cairo_curve_to(g, -14, 14, -13, 2, -6, -2);
-               cairo_curve_to(g, -3, -4, -1, -6, 2, -7);
-               cairo_close_path(g);
-           },
-           0},
-          {[](cairo_t* g) { Ellipse(g, 6, -11, 6.5, 5.8); }, 0},
-          {[](cairo_t* g) {
-               Polygon(g, {{1, -13}, {2, -20.5}, {6.5, -16}});
-           },
-           0},
-          {[](cairo_t* g) {
-               Polygon(g, {{7.5, -16}, {11.5, -20.5}, {12, -12}});
-           },
-           0}},
-         paint);
+    Sign(cr, CatPieces(), paint);
     // The front leg and the collar.
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            cairo_move_to(g, 3, 4);
-            cairo_curve_to(g, 2, 10, 2, 14, 3, 17.5);
-        },
-        Mix(paint, Hex(palette::kPaper), 0.35), 1.2);
+    Stroke(cr, CatLeg, Mix(paint, Hex(palette::kPaper), 0.35), 1.2);
     Stroke(
         cr,
         [](cairo_t* g) {
@@ -515,6 +194,11 @@ void CatSign(cairo_t* cr, SColour paint)
         Hex(palette::kOchre), 2);
     Dot(cr, 8.3, -12, 1.3, Hex(palette::kPaper));
 }
+
+// The drawing of each sign, in the order of ESign.
+constexpr void (*kSignDrawings[kSigns])(cairo_t*, SColour) = {
+    EyeSign, AnkhSign,  ScarabSign, FalconSign,  FeatherSign, CobraSign,
+    SunSign, WaterSign, LotusSign,  PyramidSign, CatSign};
 
 // The tile's stone at rest and in the light.
 constexpr uint32_t kTileStone = 0xd5cbb6;  // the rim at rest
@@ -543,45 +227,7 @@ void Tile(cairo_t* cr, const SCanvas& c)
         Stroke(cr, face, MixRgb(kTileStone, palette::kInk, 0.25), 1);
     }
     const SColour paint = Hex(kSignColours[k]);
-    cairo_save(cr);
-    cairo_translate(cr, 35, 30.75);
-    cairo_scale(cr, 1.1, 1.1);
-    switch (k) {
-        case kEye:
-            EyeSign(cr, paint);
-            break;
-        case kAnkh:
-            AnkhSign(cr, paint);
-            break;
-        case kScarab:
-            ScarabSign(cr, paint);
-            break;
-        case kFalcon:
-            FalconSign(cr, paint);
-            break;
-        case kFeather:
-            FeatherSign(cr, paint);
-            break;
-        case kCobra:
-            CobraSign(cr, paint);
-            break;
-        case kSun:
-            SunSign(cr, paint);
-            break;
-        case kWater:
-            WaterSign(cr, paint);
-            break;
-        case kLotus:
-            LotusSign(cr, paint);
-            break;
-        case kPyramid:
-            PyramidSign(cr, paint);
-            break;
-        default:
-            CatSign(cr, paint);
-            break;
-    }
-    cairo_restore(cr);
+    TileSign(cr, 30.75, kSignDrawings, k, paint);
 }
 
 // --- The wall and the shrine. ---
@@ -734,19 +380,15 @@ void WallPanel(cairo_t* cr)
              1.2);
     }
     for (const auto& [x, y] : kWallTiles) {
-        const auto hollow = [x = x, y = y](cairo_t* g) {
-            RoundedRect(g, x - 4, y - 3, kTileWidth + 8, kTileHeight + 6, 12);
-        };
+        const auto hollow = [x = x, y = y](cairo_t* g) { NicheOutline(g, x, y, 12); };
         Fill(cr, hollow, Hex(kNiche));
         // The shade under its upper edge: one darker step.
-        cairo_save(cr);
-        cairo_new_path(cr);
-        hollow(cr);
-        cairo_clip(cr);
-        Fill(
-            cr, [x = x, y = y](cairo_t* g) { cairo_rectangle(g, x - 4, y - 3, kTileWidth + 8, 7); },
-            MixRgb(kNiche, palette::kBrown, 0.25));
-        cairo_restore(cr);
+        InsideOf(cr, hollow, [&, x = x, y = y] {
+            Fill(
+                cr,
+                [x = x, y = y](cairo_t* g) { cairo_rectangle(g, x - 4, y - 3, kTileWidth + 8, 7); },
+                MixRgb(kNiche, palette::kBrown, 0.25));
+        });
         Stroke(cr, hollow, MixRgb(kNiche, palette::kInk, 0.35), 1);
     }
     const auto step = [](cairo_t* g) {
@@ -755,13 +397,23 @@ void WallPanel(cairo_t* cr)
     Soft(cr, step, MixRgb(kPanel, palette::kStone, 0.6), 0.35);
 }
 
+// A part of the shrine's wood with its soft outline, and the lit strip (x, y, w, h) along its
+// top.
+void LitWood(cairo_t* cr, const PathFn& part, double outlineAlpha, double x, double y, double w,
+             double h)
+{
+    Soft(cr, part, Hex(kShrineWood), outlineAlpha);
+    Fill(
+        cr, [=](cairo_t* g) { cairo_rectangle(g, x, y, w, h); },
+        MixRgb(kShrineWood, palette::kSand, 0.35));
+}
+
 // The shrine above the panel: a wooden cabinet with a plain cornice, its slate-blue back with
 // the eight slots, the shelf between its two rows and the wide shelf at its foot.
 void Shrine(cairo_t* cr)
 {
     const SColour wood = Hex(kShrineWood);
     const SColour woodDark = MixRgb(kShrineWood, palette::kBrown, 0.6);
-    const SColour woodLight = MixRgb(kShrineWood, palette::kSand, 0.35);
     const auto whole = [](cairo_t* g) {
         cairo_rectangle(g, kShrineLeft, kShrineTop + 6, kShrineRight - kShrineLeft,
                         kLedgeTop - kShrineTop - 6);
@@ -777,24 +429,22 @@ void Shrine(cairo_t* cr)
         back);
     // The slots: each a darker hollow a little wider than its tile, down to the shelf.
     for (const auto& [x, y] : kShrineTiles) {
-        const auto slot = [x = x, y = y](cairo_t* g) {
-            RoundedRect(g, x - 2.5, y - 2.5, kTileWidth + 5, kTileHeight + 2.5 + 8, 10);
-        };
-        cairo_save(cr);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, x - 4, y - 4, kTileWidth + 8, kTileHeight + 4);
-        cairo_clip(cr);
-        Fill(cr, slot, MixRgb(kShrineBack, palette::kNight, 0.45));
-        Fill(
-            cr, [x = x, y = y](cairo_t* g) { cairo_rectangle(g, x - 3, y - 3, kTileWidth + 6, 6); },
-            MixRgb(kShrineBack, palette::kNight, 0.75));
-        Stroke(cr, slot, MixRgb(kShrineBack, palette::kMist, 0.3), 1);
-        cairo_restore(cr);
+        const auto slot = [x = x, y = y](cairo_t* g) { SlotOutline(g, x, y, 8, 10); };
+        InsideOf(
+            cr, [x = x, y = y](cairo_t* g) { SlotOpening(g, x, y); },
+            [&, x = x, y = y] {
+                Fill(cr, slot, MixRgb(kShrineBack, palette::kNight, 0.45));
+                Fill(
+                    cr,
+                    [x = x, y = y](cairo_t* g) {
+                        cairo_rectangle(g, x - 3, y - 3, kTileWidth + 6, 6);
+                    },
+                    MixRgb(kShrineBack, palette::kNight, 0.75));
+                Stroke(cr, slot, MixRgb(kShrineBack, palette::kMist, 0.3), 1);
+            });
     }
     // The shelf between the two rows.
-    const auto shelf = [](cairo_t* g) {
-        cairo_rectangle(g, kShrineLeft + 10, 144, kShrineRight - kShrineLeft - 20, 6);
-    };
+    const auto shelf = ShrineShelf;
     Fill(
         cr,
         [](cairo_t* g) {
@@ -823,14 +473,8 @@ void Shrine(cairo_t* cr)
                     {kShrineRight + 10, kShrineTop},
                     {kShrineRight - 2, kBackTop - 8}});
     };
-    Soft(cr, cornice, wood, 0.45);
-    Fill(
-        cr,
-        [](cairo_t* g) {
-            cairo_rectangle(g, kShrineLeft - 9, kShrineTop + 0.5, kShrineRight - kShrineLeft + 18,
-                            4);
-        },
-        woodLight);
+    LitWood(cr, cornice, 0.45, kShrineLeft - 9, kShrineTop + 0.5, kShrineRight - kShrineLeft + 18,
+            4);
     const auto rod = [](cairo_t* g) {
         cairo_rectangle(g, kShrineLeft - 2, kBackTop - 9, kShrineRight - kShrineLeft + 4, 7);
     };
@@ -840,14 +484,7 @@ void Shrine(cairo_t* cr)
         cairo_rectangle(g, kPanelLeft - 10, kLedgeTop, kPanelRight - kPanelLeft + 20,
                         kLedgeBottom - kLedgeTop);
     };
-    Soft(cr, ledge, wood, 0.5);
-    Fill(
-        cr,
-        [](cairo_t* g) {
-            cairo_rectangle(g, kPanelLeft - 9.5, kLedgeTop + 0.5, kPanelRight - kPanelLeft + 19,
-                            2.5);
-        },
-        woodLight);
+    LitWood(cr, ledge, 0.5, kPanelLeft - 9.5, kLedgeTop + 0.5, kPanelRight - kPanelLeft + 19, 2.5);
 }
 
 // The foot of the wall and the floor of large flags.
@@ -883,48 +520,23 @@ void Jar(cairo_t* cr, double cx, double foot)
     const SColour clay = MixRgb(0xb98a6c, kWallBottom, 0.15);
     for (const double s : {-1.0, 1.0}) {
         Stroke(
-            cr,
-            [=](cairo_t* g) {
-                cairo_move_to(g, cx + s * 9, foot - 80);
-                cairo_curve_to(g, cx + s * 22, foot - 82, cx + s * 24, foot - 70, cx + s * 17,
-                               foot - 64);
-            },
-            Mix(clay, Hex(palette::kInk), 0.3), 5);
+            cr, [=](cairo_t* g) { JarHandle(g, cx, foot, s); }, Mix(clay, Hex(palette::kInk), 0.3),
+            5);
         Stroke(
-            cr,
-            [=](cairo_t* g) {
-                cairo_move_to(g, cx + s * 9, foot - 80);
-                cairo_curve_to(g, cx + s * 22, foot - 82, cx + s * 24, foot - 70, cx + s * 17,
-                               foot - 64);
-            },
-            clay, 3);
+            cr, [=](cairo_t* g) { JarHandle(g, cx, foot, s); }, clay, 3);
     }
-    const auto jar = [=](cairo_t* g) {
-        cairo_move_to(g, cx - 10, foot - 86);
-        cairo_line_to(g, cx + 10, foot - 86);
-        cairo_curve_to(g, cx + 9, foot - 78, cx + 8, foot - 74, cx + 12, foot - 68);
-        cairo_curve_to(g, cx + 28, foot - 58, cx + 28, foot - 22, cx + 12, foot - 6);
-        cairo_line_to(g, cx + 9, foot);
-        cairo_line_to(g, cx - 9, foot);
-        cairo_line_to(g, cx - 12, foot - 6);
-        cairo_curve_to(g, cx - 28, foot - 22, cx - 28, foot - 58, cx - 12, foot - 68);
-        cairo_curve_to(g, cx - 8, foot - 74, cx - 9, foot - 78, cx - 10, foot - 86);
-        cairo_close_path(g);
-    };
+    const auto jar = [=](cairo_t* g) { JarOutline(g, cx, foot); };
     Fill(
         cr, [=](cairo_t* g) { Ellipse(g, cx + 4, foot, 26, 4); }, Hex(palette::kInk, 0.1));
     Fill(cr, jar, clay);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    jar(cr);
-    cairo_clip(cr);
-    Fill(
-        cr, [=](cairo_t* g) { cairo_rectangle(g, cx + 8, foot - 90, 24, 90); },
-        Mix(clay, Hex(palette::kBrown), 0.3));
-    Fill(
-        cr, [=](cairo_t* g) { cairo_rectangle(g, cx - 30, foot - 56, 60, 5); },
-        MixRgb(palette::kSlate, 0xb98a6c, 0.35));
-    cairo_restore(cr);
+    InsideOf(cr, jar, [&] {
+        Fill(
+            cr, [=](cairo_t* g) { cairo_rectangle(g, cx + 8, foot - 90, 24, 90); },
+            Mix(clay, Hex(palette::kBrown), 0.3));
+        Fill(
+            cr, [=](cairo_t* g) { cairo_rectangle(g, cx - 30, foot - 56, 60, 5); },
+            MixRgb(palette::kSlate, 0xb98a6c, 0.35));
+    });
     Stroke(cr, jar, Hex(palette::kInk, 0.35), 1);
     Soft(
         cr, [=](cairo_t* g) { RoundedRect(g, cx - 12, foot - 90, 24, 5, 2); }, clay, 0.35);
@@ -935,15 +547,12 @@ void Papyrus(cairo_t* cr, double cx, double foot)
 {
     const SColour stem = MixRgb(palette::kMoss, kWallBottom, 0.2);
     const SColour fan = MixRgb(palette::kSage, palette::kMoss, 0.35);
-    for (const auto& [lean, height] :
-         {std::pair{-22.0, 96.0}, {14.0, 112.0}, {-4.0, 124.0}, {26.0, 90.0}, {-12.0, 108.0}}) {
+    for (const auto& [lean, height] : kPapyrusStems) {
         const double tx = cx + lean, ty = foot - 30 - height;
         Stroke(
             cr,
-            [=](cairo_t* g) {
-                cairo_move_to(g, cx + lean * 0.15, foot - 30);
-                cairo_curve_to(g, cx + lean * 0.3, ty + height * 0.5, tx, ty + height * 0.3, tx,
-                               ty);
+            [=, lean = lean, height = height](cairo_t* g) {
+                PapyrusStalk(g, cx, foot, lean, height);
             },
             stem, 2.2);
         // The head: a flat fan with a few rays.
@@ -971,16 +580,7 @@ void Papyrus(cairo_t* cr, double cx, double foot)
     Fill(
         cr, [=](cairo_t* g) { Ellipse(g, cx + 4, foot, 26, 4); }, Hex(palette::kInk, 0.1));
     Soft(
-        cr,
-        [=](cairo_t* g) {
-            cairo_move_to(g, cx - 24, foot - 36);
-            cairo_line_to(g, cx + 24, foot - 36);
-            cairo_curve_to(g, cx + 24, foot - 18, cx + 18, foot - 4, cx + 13, foot);
-            cairo_line_to(g, cx - 13, foot);
-            cairo_curve_to(g, cx - 18, foot - 4, cx - 24, foot - 18, cx - 24, foot - 36);
-            cairo_close_path(g);
-        },
-        pot, 0.35);
+        cr, [=](cairo_t* g) { PotOutline(g, cx, foot); }, pot, 0.35);
     Soft(
         cr, [=](cairo_t* g) { RoundedRect(g, cx - 27, foot - 41, 54, 6, 2); },
         Mix(pot, Hex(palette::kInk), 0.15), 0.35);
@@ -997,22 +597,15 @@ void Background(cairo_t* cr, const SCanvas&)
     for (const double cx : kColumns) Pillar(cr, cx);
     WallPanel(cr);
     Shrine(cr);
-    Jar(cr, 182, kFloor + 30);
-    Papyrus(cr, 620, kFloor + 30);
+    Jar(cr, kJarX, kPropFoot);
+    Papyrus(cr, kPapyrusX, kPropFoot);
 }
 
 // The rows: the background and the eleven tiles at rest ("a") and lit ("b").
 std::vector<std::vector<SPicture>> Rows()
 {
-    std::vector<std::vector<SPicture>> rows = {
-        Picture("gfx2\\egypt\\background.jpg", 800, 600, Background),
-    };
-    for (int k = 0; k < kSigns; ++k) {
-        const std::string name =
-            std::string("gfx2\\egypt\\glyph") + (k < 10 ? "0" : "") + std::to_string(k);
-        rows.push_back(Picture(name + "a.png", kTileWidth, kTileHeight, Tile, k));
-        rows.push_back(Picture(name + "b.png", kTileWidth, kTileHeight, Tile, k + kSigns));
-    }
+    std::vector<std::vector<SPicture>> rows;
+    AddTempleRows(rows, "gfx2\\egypt\\", Background, Tile);
     return rows;
 }
 

@@ -98,25 +98,14 @@ void BlackKey(cairo_t* cr, int k)
 void BlackKeyShadows(cairo_t* cr, int k)
 {
     SoftShadow(
-        cr,
-        [k](cairo_t* g) {
-            for (int j = 0; j < kWhiteKeys; ++j) {
-                if (BlackAfter(j) && (k < 0 || j == k || j == k - 1)) BlackKeyPath(g, j, 250, 3);
-            }
-        },
-        1.5, 2.5, 3, 0.22);
+        cr, [k](cairo_t* g) { BlackKeysPath(g, k, 250, 3); }, 1.5, 2.5, 3, 0.22);
 }
 
 // The keys in their bed and the felt strip along their back.
 void Keyboard(cairo_t* cr)
 {
     Fill(
-        cr,
-        [](cairo_t* g) {
-            cairo_rectangle(g, kKeysLeft, kKeysTop - 4, kKeysRight - kKeysLeft,
-                            kKeysBottom - kKeysTop + 4);
-        },
-        Hex(kKeyBed));
+        cr, [](cairo_t* g) { KeyBedPath(g); }, Hex(kKeyBed));
     for (int k = 0; k < kWhiteKeys; ++k) RestKey(cr, k);
     BlackKeyShadows(cr, -1);
     for (int k = 0; k < kWhiteKeys; ++k) {
@@ -134,14 +123,9 @@ void Keyboard(cairo_t* cr)
 // --- The case. ---
 
 // The outline of the case from the side: the lid on top, the side panels from the keys to the
-// floor, the lower board between them set back under the keys.
-constexpr double kLidTop = 170, kLidBottom = 184;
-constexpr double kCaseLeft = 66, kCaseRight = 794;
-constexpr double kSideLeft = 72, kSideRight = 788;  // the outer edges of the side panels
-constexpr double kSideTop = 226;
-constexpr double kFallTop = 214, kFallBottom = 252;
-constexpr double kSlipBottom = 428;
-constexpr double kFloor = 526;
+// floor, the lower board between them set back under the keys. The outline is the same in both
+// sets (piano_shapes.h); the fallboard comes down to y 252.
+constexpr double kFallBottom = 252;
 
 // The front board under the lid and the lid itself, a plain board a little wider than the case.
 void UpperCase(cairo_t* cr)
@@ -362,17 +346,7 @@ void Plant(cairo_t* cr, double x, double y)
                                                {0.0, 50.0, false}}) {
         const double a = angle, l = length;
         Flat(
-            cr,
-            [=](cairo_t* g) {
-                cairo_save(g);
-                cairo_translate(g, x, y - 24);
-                cairo_rotate(g, a);
-                cairo_move_to(g, 0, 0);
-                cairo_curve_to(g, -l * 0.3, -l * 0.3, -l * 0.2, -l * 0.8, 0, -l);
-                cairo_curve_to(g, l * 0.2, -l * 0.8, l * 0.3, -l * 0.3, 0, 0);
-                cairo_close_path(g);
-                cairo_restore(g);
-            },
+            cr, [=](cairo_t* g) { PlantLeafPath(g, x, y - 24, a, l, 0.3, 0.2); },
             light ? palette::kSage : palette::kMoss, 1.2);
     }
     Flat(
@@ -494,24 +468,22 @@ void Print(cairo_t* cr)
     Fill(
         cr, [=](cairo_t* g) { Circle(g, ix + iw * 0.62, iy + ih * 0.45, 11); },
         Hex(palette::kOchre));
-    Fill(
-        cr,
-        [=](cairo_t* g) {
-            SmoothRidge(
-                g,
-                {{ix, iy + ih * 0.62}, {ix + iw * 0.45, iy + ih * 0.52}, {ix + iw, iy + ih * 0.66}},
-                ix, ix + iw, iy + ih);
-        },
-        Hex(palette::kTeal));
-    Fill(
-        cr,
-        [=](cairo_t* g) {
-            SmoothRidge(
-                g,
-                {{ix, iy + ih * 0.82}, {ix + iw * 0.6, iy + ih * 0.74}, {ix + iw, iy + ih * 0.8}},
-                ix, ix + iw, iy + ih);
-        },
-        Hex(palette::kDeep));
+    // A hill of the print: its ridge at left of the height at its left edge, at top a share mid
+    // of the way across, and at right at its right edge.
+    const auto hill = [&](double left, double mid, double top, double right, uint32_t colour) {
+        Fill(
+            cr,
+            [=](cairo_t* g) {
+                SmoothRidge(g,
+                            {{ix, iy + ih * left},
+                             {ix + iw * mid, iy + ih * top},
+                             {ix + iw, iy + ih * right}},
+                            ix, ix + iw, iy + ih);
+            },
+            Hex(colour));
+    };
+    hill(0.62, 0.45, 0.52, 0.66, palette::kTeal);
+    hill(0.82, 0.6, 0.74, 0.8, palette::kDeep);
     cairo_restore(cr);
     cairo_new_path(cr);
     cairo_rectangle(cr, ix, iy, iw, ih);
@@ -527,8 +499,8 @@ void Background(cairo_t* cr, const SCanvas&)
     Window(cr);
     Print(cr);
     UpperCase(cr);
-    Metronome(cr, 206, kLidTop);
-    Plant(cr, 722, kLidTop);
+    Metronome(cr, kMetronomeX, kLidTop);
+    Plant(cr, kPlantX, kLidTop);
     Fallboard(cr);
     MusicBook(cr);
     LowerCase(cr);
@@ -558,9 +530,7 @@ void LitKey(cairo_t* cr, const SCanvas& c)
     SoftGlow(cr, key, 0, 0, 2.5, WithAlpha(Hex(palette::kLight), 0.9));
     Cut(cr, [&] {
         cairo_new_path(cr);
-        for (const int j : {k - 1, k}) {
-            if (BlackAfter(j)) BlackKeyPath(cr, j, kKeysTop - 10, 3);
-        }
+        BlackKeysPath(cr, k, kKeysTop - 10, 3);
         cairo_rectangle(cr, l - 10, kKeysTop - 10, kKeyWidth + 20, 10);
         cairo_fill(cr);
     });
@@ -594,11 +564,7 @@ std::vector<std::vector<SPicture>> Rows()
         Picture("gfx2\\piano\\background.png", 800, 600, Background),
         Picture("gfx2\\piano\\hitarea.png", 800, 600, HitArea),
     };
-    for (int k = 0; k < kWhiteKeys; ++k) {
-        const std::string number = (k < 10 ? "0" : "") + std::to_string(k);
-        rows.push_back(Picture("gfx2\\piano\\key" + number + ".png", LitWidth(k),
-                               static_cast<int>(kKeysBottom - kKeysTop), LitKey, k));
-    }
+    AddKeyRows(rows, "gfx2\\piano\\", LitKey);
     return rows;
 }
 

@@ -25,6 +25,7 @@
 #include "calm.h"
 #include "catalogue.h"
 #include "paint.h"
+#include "safari_shapes.h"
 
 namespace pictures::calm {
 
@@ -32,9 +33,8 @@ namespace {
 
 // --- Shapes shared by the scenery and the animals. ---
 
-struct SPt {
-    double x, y;
-};
+using safari::BezierAt;
+using safari::SPt;
 
 constexpr double kOutline = 1.5;  // the ink outline of an animal
 
@@ -48,13 +48,6 @@ SColour FarSide(uint32_t rgb)
 SColour Paler(uint32_t rgb, double t = 0.35)
 {
     return MixRgb(rgb, palette::kPaper, t);
-}
-
-SPt BezierAt(const SPt& a, const SPt& b, const SPt& c, const SPt& d, double t)
-{
-    const double u = 1 - t;
-    return {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
-            u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
 }
 
 // A band along a chain of cubic curves with round ends: a leg, a neck, a tail, a trunk, a
@@ -354,22 +347,7 @@ void FarAcacia(cairo_t* cr, double x, double ground, double s)
 {
     const SColour tone = MixRgb(kFarHills, kCrown, 0.45);
     Fill(
-        cr,
-        [=](cairo_t* g) {
-            cairo_move_to(g, x - 2 * s, ground);
-            cairo_curve_to(g, x - 1 * s, ground - 14 * s, x - 6 * s, ground - 24 * s, x - 12 * s,
-                           ground - 30 * s);
-            cairo_line_to(g, x - 9 * s, ground - 31 * s);
-            cairo_curve_to(g, x - 3 * s, ground - 26 * s, x, ground - 22 * s, x + 1 * s,
-                           ground - 20 * s);
-            cairo_curve_to(g, x + 4 * s, ground - 25 * s, x + 8 * s, ground - 29 * s, x + 12 * s,
-                           ground - 31 * s);
-            cairo_line_to(g, x + 14 * s, ground - 29 * s);
-            cairo_curve_to(g, x + 8 * s, ground - 24 * s, x + 2 * s, ground - 14 * s, x + 2.5 * s,
-                           ground);
-            cairo_close_path(g);
-        },
-        tone);
+        cr, [=](cairo_t* g) { safari::FarAcaciaTrunk(g, x, ground, s); }, tone);
     FillParts(
         cr,
         [=](cairo_t* g) {
@@ -380,95 +358,82 @@ void FarAcacia(cairo_t* cr, double x, double ground, double s)
         tone);
 }
 
+// An ellipse of a crown or a rock: its centre and its two radii.
+using Puff = std::tuple<double, double, double, double>;
+
 // A flat umbrella crown of an acacia: darker underneath, the lighter top a step above it.
-void Crown(cairo_t* cr, std::initializer_list<std::tuple<double, double, double, double>> puffs)
+void Crown(cairo_t* cr, std::initializer_list<Puff> puffs)
 {
-    const std::vector<std::tuple<double, double, double, double>> parts(puffs);
+    const std::vector<Puff> parts(puffs);
     const auto crown = [parts](cairo_t* g) {
         for (const auto& [x, y, rx, ry] : parts) Ellipse(g, x, y, rx, ry);
     };
     TwoTone(cr, crown, Hex(kCrown), Hex(kCrownTop), 5, 1.2);
 }
 
+// An acacia: its faint shade on the plain (the ellipse shade), the trunk with its boughs in
+// bark, the crown, and a few leaves at the tip of a bough (both puffs as for Crown).
+void Acacia(cairo_t* cr, Puff shade, const PathFn& boughs, std::initializer_list<Puff> crown,
+            std::initializer_list<Puff> tip)
+{
+    const double x = std::get<0>(shade), y = std::get<1>(shade);
+    const double rx = std::get<2>(shade), ry = std::get<3>(shade);
+    Fill(
+        cr, [=](cairo_t* g) { Ellipse(g, x, y, rx, ry); }, Hex(palette::kInk, 0.07));
+    Soft(cr, boughs, Hex(kBark), 1.2);
+    Crown(cr, crown);
+    Crown(cr, tip);
+}
+
 // The big acacia on the left: the lion rests in its shade and the parrot sits on its long
-// branch, whose upper side runs at y 186 under the parrot's feet (x 165 to 200).
+// branch, whose upper side runs at y 186 under the parrot's feet (x 165 to 200); a few leaves
+// at the branch's tip.
 void LeftAcacia(cairo_t* cr)
 {
-    // The shade of the crown on the plain, where the lion lies.
-    Fill(
-        cr, [](cairo_t* g) { Ellipse(g, 170, 316, 160, 14); }, Hex(palette::kInk, 0.07));
-    const auto boughs = [](cairo_t* g) {
-        // The trunk, spreading into its roots at the ground.
-        cairo_move_to(g, 24, 338);
-        cairo_curve_to(g, 38, 332, 44, 318, 44, 298);
-        cairo_curve_to(g, 44, 264, 56, 236, 62, 212);
-        cairo_line_to(g, 80, 214);
-        cairo_curve_to(g, 74, 240, 68, 270, 70, 300);
-        cairo_curve_to(g, 72, 318, 78, 332, 92, 338);
-        cairo_curve_to(g, 70, 342, 46, 342, 24, 338);
-        cairo_close_path(g);
-        Band(g, {{72, 216}, {64, 160}, {42, 110}, {30, 62}}, {15, 7});
-        Band(g, {{70, 222}, {90, 160}, {120, 110}, {150, 60}}, {13, 6});
-        Band(g, {{66, 240}, {112, 196}, {170, 191}, {270, 189}}, {15, 6});
-        Band(g, {{128, 196}, {164, 150}, {200, 110}, {236, 66}}, {8, 4});
-    };
-    Soft(cr, boughs, Hex(kBark), 1.2);
-    Crown(cr, {{20, 48, 58, 18},
-               {96, 36, 70, 22},
-               {190, 42, 72, 20},
-               {262, 56, 42, 13},
-               {60, 62, 48, 12},
-               {150, 60, 54, 12},
-               {236, 70, 28, 9}});
-    // A few leaves at the tip of the parrot's branch.
-    Crown(cr, {{274, 182, 14, 6}, {260, 178, 10, 5}});
+    // The trunk, spreading into its roots at the ground.
+    static constexpr SPt kTrunk[16] = {
+        {24, 338}, {38, 332}, {44, 318}, {44, 298}, {44, 264}, {56, 236}, {62, 212}, {80, 214},
+        {74, 240}, {68, 270}, {70, 300}, {72, 318}, {78, 332}, {92, 338}, {70, 342}, {46, 342}};
+    Acacia(cr, {170, 316, 160, 14},
+           [](cairo_t* g) {
+               safari::AcaciaTrunk(g, kTrunk);
+               Band(g, {{72, 216}, {64, 160}, {42, 110}, {30, 62}}, {15, 7});
+               Band(g, {{70, 222}, {90, 160}, {120, 110}, {150, 60}}, {13, 6});
+               Band(g, {{66, 240}, {112, 196}, {170, 191}, {270, 189}}, {15, 6});
+               Band(g, {{128, 196}, {164, 150}, {200, 110}, {236, 66}}, {8, 4});
+           },
+           {{20, 48, 58, 18},
+            {96, 36, 70, 22},
+            {190, 42, 72, 20},
+            {262, 56, 42, 13},
+            {60, 62, 48, 12},
+            {150, 60, 54, 12},
+            {236, 70, 28, 9}},
+           {{274, 182, 14, 6}, {260, 178, 10, 5}});
 }
 
 // The low acacia on the right: the monkey sits on its bare bough, whose upper side runs at
 // y 327 (x 600 to 700); its crown stays under the elephant's feet.
 void RightAcacia(cairo_t* cr)
 {
-    Fill(
-        cr, [](cairo_t* g) { Ellipse(g, 740, 392, 64, 7); }, Hex(palette::kInk, 0.07));
-    const auto boughs = [](cairo_t* g) {
-        cairo_move_to(g, 724, 392);
-        cairo_curve_to(g, 736, 388, 740, 378, 740, 364);
-        cairo_curve_to(g, 740, 352, 736, 342, 730, 330);
-        cairo_line_to(g, 748, 328);
-        cairo_curve_to(g, 750, 342, 752, 356, 754, 366);
-        cairo_curve_to(g, 756, 380, 762, 388, 776, 392);
-        cairo_curve_to(g, 756, 396, 740, 396, 724, 392);
-        cairo_close_path(g);
-        Band(g, {{744, 336}, {700, 332}, {650, 335}, {590, 332}}, {15, 7});
-        Band(g, {{738, 334}, {724, 300}, {708, 286}, {692, 272}}, {11, 6});
-        Band(g, {{742, 334}, {756, 300}, {770, 284}, {786, 268}}, {11, 6});
-    };
-    Soft(cr, boughs, Hex(kBark), 1.2);
-    Crown(cr, {{702, 262, 44, 12}, {760, 256, 50, 14}, {794, 266, 30, 10}, {732, 272, 40, 9}});
-    Crown(cr, {{584, 327, 11, 5}, {596, 322, 8, 4}});
+    Acacia(cr, {740, 392, 64, 7},
+           [](cairo_t* g) {
+               safari::AcaciaTrunk(g, safari::kRightAcaciaTrunk);
+               Band(g, {{744, 336}, {700, 332}, {650, 335}, {590, 332}}, {15, 7});
+               Band(g, {{738, 334}, {724, 300}, {708, 286}, {692, 272}}, {11, 6});
+               Band(g, {{742, 334}, {756, 300}, {770, 284}, {786, 268}}, {11, 6});
+           },
+           {{702, 262, 44, 12}, {760, 256, 50, 14}, {794, 266, 30, 10}, {732, 272, 40, 9}},
+           {{584, 327, 11, 5}, {596, 322, 8, 4}});
 }
 
 // The waterhole in the lower left: the flamingo wades in it (its foot at (170, 475)) and the
 // frog sits on the sandy bank in front of it.
 void Waterhole(cairo_t* cr)
 {
-    const auto bank = [](cairo_t* g) {
-        cairo_move_to(g, -10, 392);
-        cairo_curve_to(g, 60, 380, 200, 384, 300, 396);
-        cairo_curve_to(g, 360, 404, 372, 446, 350, 486);
-        cairo_curve_to(g, 330, 530, 300, 566, 230, 576);
-        cairo_line_to(g, -10, 576);
-        cairo_close_path(g);
-    };
+    const auto bank = [](cairo_t* g) { safari::WaterholeBank(g, 576); };
     Soft(cr, bank, Hex(kBank), 1);
-    const auto water = [](cairo_t* g) {
-        cairo_move_to(g, -10, 404);
-        cairo_curve_to(g, 60, 394, 200, 396, 290, 410);
-        cairo_curve_to(g, 346, 420, 346, 464, 322, 486);
-        cairo_curve_to(g, 290, 510, 220, 506, 150, 504);
-        cairo_curve_to(g, 80, 502, 30, 512, -10, 514);
-        cairo_close_path(g);
-    };
+    const auto water = [](cairo_t* g) { safari::WaterholeWater(g, 510); };
     Fill(cr, water, Hex(kWaterTone));
     Within(cr, water, [&] {
         // The far part a step lighter, where the sky lies on the water, and a few still lines.
@@ -498,10 +463,9 @@ void Waterhole(cairo_t* cr)
 }
 
 // A rock: lumps of stone joined into one flat shape, its lit top a step lighter.
-void Rock(cairo_t* cr, std::initializer_list<std::tuple<double, double, double, double>> lumps,
-          uint32_t colour)
+void Rock(cairo_t* cr, std::initializer_list<Puff> lumps, uint32_t colour)
 {
-    const std::vector<std::tuple<double, double, double, double>> parts(lumps);
+    const std::vector<Puff> parts(lumps);
     const auto rock = [parts](cairo_t* g) {
         for (const auto& [x, y, rx, ry] : parts) Ellipse(g, x, y, rx, ry);
     };
@@ -653,18 +617,7 @@ constexpr uint32_t kParrotBand = palette::kOchre;
 void ParrotWing(cairo_t* cr, double length, bool far)
 {
     const double l = length;
-    const auto wing = [=](cairo_t* g) {
-        cairo_move_to(g, -2, -9);
-        cairo_curve_to(g, l * 0.35, -16, l * 0.75, -15, l, -4);
-        for (int i = 0; i < 5; ++i) {
-            const double x0 = l * (1 - i * 0.15), x1 = l * (1 - (i + 1) * 0.15);
-            const double y0 = -4 + i * 3.4, y1 = -4 + (i + 1) * 3.4;
-            cairo_curve_to(g, x0 + 4, y0 + 8, x1 + 8, y1 + 12, x1, y1 + 4);
-        }
-        cairo_curve_to(g, l * 0.2, 16, l * 0.05, 14, -2, 10);
-        cairo_curve_to(g, -10, 8, -10, -7, -2, -9);
-        cairo_close_path(g);
-    };
+    const auto wing = [=](cairo_t* g) { safari::SpreadWing(g, l, safari::kParrotWing); };
     const auto tone = [far](uint32_t rgb) { return far ? FarSide(rgb) : Hex(rgb); };
     Figure(cr, wing, tone(kParrotBlue));
     Within(cr, wing, [&] {
@@ -673,7 +626,7 @@ void ParrotWing(cairo_t* cr, double length, bool far)
         Fill(
             cr, [=](cairo_t* g) { Ellipse(g, -2, -1, l * 0.34, 17); }, tone(kParrotRed));
         for (int i = 1; i < 5; ++i) {
-            const double x1 = l * (1 - i * 0.15), y1 = -4 + i * 3.4 + 4;
+            const auto [x1, y1] = safari::FeatherEdge(l, i, safari::kParrotWing);
             Line(cr, x1, y1, x1 - l * 0.2, y1 - 7, Hex(palette::kInk, 0.35), 1.1);
         }
     });
@@ -740,25 +693,12 @@ void DrawParrot(cairo_t* cr, const SCanvas& c)
     });
     Turned(cr, 111, 42, calling ? -0.12 : 0, [&] {
         Figure(
-            cr,
-            [](cairo_t* g) {
-                cairo_move_to(g, 108, 34);
-                cairo_curve_to(g, 122, 30, 132, 40, 128, 58);
-                cairo_curve_to(g, 126, 62, 123, 62, 123, 58);
-                cairo_curve_to(g, 122, 54, 116, 52, 108, 52);
-                cairo_close_path(g);
-            },
-            Hex(0xe2d8c2), 1.3);
+            cr, [](cairo_t* g) { safari::ParrotUpperBeak(g); }, Hex(0xe2d8c2), 1.3);
     });
     if (calling) CallArcs(cr, 132, 50, -0.1, {8, 14});
     // The near wing: folded along the side, or spread.
     if (f == 0) {
-        const auto wing = [](cairo_t* g) {
-            cairo_move_to(g, 90, 62);
-            cairo_curve_to(g, 106, 80, 92, 112, 50, 128);
-            cairo_curve_to(g, 56, 106, 62, 74, 90, 62);
-            cairo_close_path(g);
-        };
+        const auto wing = [](cairo_t* g) { safari::ParrotFoldedWing(g); };
         Figure(cr, wing, Hex(kParrotBlue));
         Within(cr, wing, [&] {
             Fill(
@@ -869,7 +809,7 @@ void DrawElephant(cairo_t* cr, const SCanvas& c)
     Figure(
         cr,
         [](cairo_t* g) {
-            Band(g, {{204, 96}, {214, 110}, {216, 126}, {212, 140}}, {4, 3});
+            safari::ElephantTail(g, Band);
             Ellipse(g, 212, 143, 3.5, 6);
         },
         FarSide(kElephantSkin), 1.2);
@@ -882,31 +822,9 @@ void DrawElephant(cairo_t* cr, const SCanvas& c)
         },
         FarSide(kElephantSkin));
     // The trunk of each frame: hanging, forward, raised high, coming down.
-    const auto trunk = [f](cairo_t* g) {
-        switch (f) {
-            case 1:
-                Band(g, {{44, 92}, {22, 110}, {4, 108}, {6, 80}}, {28, 13});
-                Band(g, {{6, 82}, {7, 74}, {12, 70}, {17, 72}}, {13, 11});
-                break;
-            case 2:
-                Band(g, {{48, 86}, {22, 78}, {12, 54}, {22, 28}}, {28, 14});
-                Band(g, {{22, 30}, {25, 22}, {30, 18}, {36, 16}}, {14, 16});
-                break;
-            case 3:
-                Band(g, {{44, 94}, {20, 118}, {10, 130}, {4, 112}}, {28, 13});
-                Band(g, {{4, 114}, {2, 106}, {6, 100}, {12, 102}}, {13, 11});
-                break;
-            default:
-                Band(g, {{44, 96}, {26, 122}, {32, 150}, {22, 170}}, {28, 13});
-                Band(g, {{22, 168}, {18, 178}, {10, 178}, {8, 170}}, {13, 11});
-                break;
-        }
-    };
+    const auto trunk = [f](cairo_t* g) { safari::ElephantTrunk(g, f, Band, 16); };
     const auto body = [&](cairo_t* g) {
-        Ellipse(g, 140, 102, 70, 50);
-        RoundedRect(g, 72, 118, 28, 64, 11);
-        RoundedRect(g, 150, 118, 28, 64, 11);
-        Circle(g, 68, 76, 38);
+        safari::ElephantBody(g);
         trunk(g);
     };
     Figure(cr, body, Hex(kElephantSkin), 1.6);
@@ -944,14 +862,7 @@ void DrawElephant(cairo_t* cr, const SCanvas& c)
     EyeDot(cr, 58, 70, 2.5);
     // The big ear, spreading wider as it trumpets.
     const double flap = f == 2 ? 1.14 : (f == 0 ? 1.0 : 1.06);
-    const auto ear = [](cairo_t* g) {
-        cairo_move_to(g, 90, 46);
-        cairo_curve_to(g, 112, 34, 142, 46, 140, 82);
-        cairo_curve_to(g, 138, 114, 120, 130, 106, 136);
-        cairo_curve_to(g, 96, 140, 92, 128, 96, 118);
-        cairo_curve_to(g, 88, 104, 84, 70, 90, 46);
-        cairo_close_path(g);
-    };
+    const auto ear = [](cairo_t* g) { safari::ElephantEar(g); };
     const auto flapping = [&](cairo_t* g) {
         cairo_save(g);
         cairo_translate(g, 90, 80);
@@ -1105,9 +1016,9 @@ constexpr uint32_t kZebraStripe = 0x3a3d42;
 void DrawZebra(cairo_t* cr, const SCanvas& c)
 {
     const int f = c.frame;
-    const double nod[] = {0, -0.2, -0.42, -0.16, 0, 0};
-    const double kick[] = {0, 0, 0, -0.25, -0.85, -0.4};
-    const SPt neckRoot{98, 66}, hip{166, 76};
+    const auto& nod = safari::kZebraNod;
+    const auto& kick = safari::kZebraKick;
+    const SPt neckRoot = safari::kZebraNeckRoot, hip = safari::kZebraHip;
     const SColour stripe = Hex(kZebraStripe);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     // The zebra is drawn a little smaller than its own units, standing on the bottom.
@@ -1117,9 +1028,7 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
     GroundPatch(cr, 128, 149, 80, 4.5);
     // One leg from its top (x, top) down to the hoof at y 148.
     const auto leg = [](double x, double top, double w) {
-        return [=](cairo_t* g) {
-            Band(g, {{x, top}, {x, top + 24}, {x - 1, 118}, {x, 144}}, {w, w * 0.62});
-        };
+        return [=](cairo_t* g) { safari::ZebraLeg(g, Band, x, top, w); };
     };
     const auto legStripes = [&](double x, double from) {
         for (double y = from; y < 136; y += 9) Line(cr, x - 12, y, x + 12, y + 2, stripe, 3.6);
@@ -1131,7 +1040,7 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
     Figure(
         cr,
         [=](cairo_t* g) {
-            Band(g, {{186, 60}, {196, 70}, {200 + swing * 0.3, 90}, {198 - swing, 108}}, {4, 3});
+            Band(g, safari::ZebraTail(swing), {4, 3});
         },
         Hex(kZebraCoat), 1.2);
     Figure(
@@ -1143,22 +1052,12 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
         Figure(cr, path, FarSide(kZebraCoat));
         Within(cr, path, [&] { legStripes(x, 100); });
     }
-    const auto neck = [](cairo_t* g) {
-        Band(g, {{100, 66}, {84, 52}, {74, 38}, {62, 26}}, {38, 26});
-    };
-    const auto head = [](cairo_t* g) {
-        Circle(g, 60, 26, 15);
-        Band(g, {{58, 26}, {46, 34}, {34, 46}, {26, 58}}, {26, 19});
-    };
-    const auto kicking = [](cairo_t* g) {
-        Band(g, {{170, 84}, {170, 108}, {169, 118}, {171, 144}}, {16, 10});
-    };
-    const auto body = [](cairo_t* g) {
-        Ellipse(g, 132, 70, 58, 28);
-        Ellipse(g, 164, 74, 22, 24);
-    };
+    const auto neck = [](cairo_t* g) { safari::ZebraNeck(g, Band); };
+    const auto head = [](cairo_t* g) { safari::ZebraHead(g, Band); };
+    const auto kicking = [](cairo_t* g) { safari::ZebraKickingLeg(g, Band); };
+    const auto body = [](cairo_t* g) { safari::ZebraBody(g); };
     // The short upright mane along the back of the neck, behind it.
-    const SPt maneLine[] = {{66, 12}, {80, 16}, {98, 30}, {114, 50}};
+    const SPt* maneLine = safari::kZebraManeLine;
     Turned(cr, neckRoot.x, neckRoot.y, nod[f], [&] {
         const auto mane = [&](cairo_t* g) {
             Band(g, {maneLine[0], maneLine[1], maneLine[2], maneLine[3]}, {9, 8});
@@ -1172,15 +1071,9 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
             }
         });
     });
-    const auto figure = [&](cairo_t* g) {
-        body(g);
-        leg(96, 82, 16)(g);
-        Turned(g, hip.x, hip.y, kick[f], [&] { kicking(g); });
-        Turned(g, neckRoot.x, neckRoot.y, nod[f], [&] {
-            neck(g);
-            head(g);
-        });
-    };
+    const auto figure = [&](cairo_t* g) { safari::Zebra(g, f, Band); };
+    const SPt* neckLine = safari::kZebraNeckLine;
+    const SPt* faceLine = safari::kZebraFaceLine;
     Figure(cr, figure, Hex(kZebraCoat));
     // The stripes, each set kept inside its part: bending down the body, round the rump,
     // across the legs, the neck and the face.
@@ -1188,17 +1081,11 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
         for (int i = 0; i < 7; ++i) {
             const double x = 86 + i * 11;
             Stroke(
-                cr,
-                [=](cairo_t* g) {
-                    cairo_move_to(g, x + 6, 36);
-                    cairo_curve_to(g, x + 1, 56, x + 4, 80, x - 3, 104);
-                },
-                stripe, 5);
+                cr, [=](cairo_t* g) { safari::ZebraBodyStripe(g, x); }, stripe, 5);
         }
         for (int i = 0; i < 3; ++i) {
             Stroke(
-                cr, [=](cairo_t* g) { cairo_arc(g, 190, 88, 14 + i * 11, M_PI * 0.9, M_PI * 1.5); },
-                stripe, 4.8);
+                cr, [=](cairo_t* g) { safari::ZebraRumpStripe(g, i); }, stripe, 4.8);
         }
     });
     Within(cr, leg(96, 82, 16), [&] { legStripes(96, 102); });
@@ -1213,14 +1100,16 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             cairo_clip(cr);
             for (int i = 0; i < 6; ++i) {
-                const SPt p = BezierAt({100, 66}, {84, 52}, {74, 38}, {62, 26}, 0.08 + i * 0.15);
+                const SPt p =
+                    BezierAt(neckLine[0], neckLine[1], neckLine[2], neckLine[3], 0.08 + i * 0.15);
                 Line(cr, p.x - 16, p.y + 16, p.x + 16, p.y - 15, stripe, 4.4);
             }
             cairo_restore(cr);
         });
         Within(cr, head, [&] {
             for (int i = 0; i < 3; ++i) {
-                const SPt p = BezierAt({58, 26}, {46, 34}, {34, 46}, {26, 58}, 0.42 + i * 0.17);
+                const SPt p =
+                    BezierAt(faceLine[0], faceLine[1], faceLine[2], faceLine[3], 0.42 + i * 0.17);
                 Line(cr, p.x + 1.5, p.y + 1.5, p.x - 12, p.y - 12, stripe, 2.8);
             }
             // The dark muzzle.
@@ -1348,25 +1237,14 @@ constexpr uint32_t kFlightFeather = palette::kCharcoal;
 void FlamingoWing(cairo_t* cr, double length, bool far)
 {
     const double l = length;
-    const auto wing = [=](cairo_t* g) {
-        cairo_move_to(g, -2, -10);
-        cairo_curve_to(g, l * 0.4, -20, l * 0.8, -16, l, -6);
-        for (int i = 0; i < 5; ++i) {
-            const double x0 = l * (1 - i * 0.12), x1 = l * (1 - (i + 1) * 0.12);
-            const double y0 = -6 + i * 4, y1 = -6 + (i + 1) * 4;
-            cairo_curve_to(g, x0 + 3, y0 + 8, x1 + 6, y1 + 12, x1, y1 + 4);
-        }
-        cairo_curve_to(g, l * 0.3, 18, l * 0.1, 16, -2, 12);
-        cairo_curve_to(g, -11, 10, -11, -8, -2, -10);
-        cairo_close_path(g);
-    };
+    const auto wing = [=](cairo_t* g) { safari::SpreadWing(g, l, safari::kFlamingoWing); };
     Figure(cr, wing, Hex(kFlightFeather));
     Within(cr, wing, [&] {
         Fill(
             cr, [=](cairo_t* g) { Ellipse(g, l * 0.08, -1, l * 0.55, 20); },
             far ? FarSide(kFlamingoWing) : Hex(kFlamingoWing));
         for (int i = 1; i < 5; ++i) {
-            const double x1 = l * (1 - i * 0.12), y1 = -6 + i * 4 + 4;
+            const auto [x1, y1] = safari::FeatherEdge(l, i, safari::kFlamingoWing);
             Line(cr, x1, y1, x1 - l * 0.16, y1 - 8, Hex(palette::kPaper, 0.3), 1.1);
         }
     });
@@ -1422,31 +1300,15 @@ void DrawFlamingo(cairo_t* cr, const SCanvas& c)
     };
     Figure(cr, body, Hex(kFlamingo));
     // The head: the eye and the bent beak, pale with a dark tip.
-    const SPt head = bent ? SPt{124, 104} : SPt{106, 14};
+    const SPt head = safari::FlamingoHead(bent);
     EyeDot(cr, head.x - 1, head.y - 2, 2);
     Turned(cr, head.x, head.y, bent ? 0.9 : 0, [&] {
         const double x = head.x, y = head.y;
-        const auto beak = [=](cairo_t* g) {
-            cairo_move_to(g, x + 4, y - 7);
-            cairo_curve_to(g, x + 12, y - 9, x + 20, y - 7, x + 23, y + 1);
-            cairo_curve_to(g, x + 25, y + 7, x + 23, y + 13, x + 19, y + 18);
-            cairo_curve_to(g, x + 17, y + 12, x + 15, y + 7, x + 11, y + 5);
-            cairo_curve_to(g, x + 9, y + 4.5, x + 6, y + 5, x + 4, y + 5);
-            cairo_close_path(g);
-        };
+        const auto beak = [=](cairo_t* g) { safari::FlamingoBeak(g, x, y); };
         Figure(cr, beak, Hex(0xece3dc), 1.2);
         Within(cr, beak, [&] {
             Fill(
-                cr,
-                [=](cairo_t* g) {
-                    cairo_move_to(g, x + 22, y - 12);
-                    cairo_line_to(g, x + 40, y - 12);
-                    cairo_line_to(g, x + 40, y + 30);
-                    cairo_line_to(g, x + 8, y + 30);
-                    cairo_line_to(g, x + 13, y + 5);
-                    cairo_close_path(g);
-                },
-                Hex(kFlightFeather));
+                cr, [=](cairo_t* g) { safari::FlamingoBeakTip(g, x, y); }, Hex(kFlightFeather));
         });
     });
     if (f == 1) CallArcs(cr, 136, 12, -0.4, {7, 12});
@@ -1457,13 +1319,7 @@ void DrawFlamingo(cairo_t* cr, const SCanvas& c)
             FlamingoWing(cr, 80, false);
         });
     } else {
-        const auto wing = [](cairo_t* g) {
-            cairo_move_to(g, 92, 66);
-            cairo_curve_to(g, 96, 82, 76, 94, 52, 92);
-            cairo_curve_to(g, 40, 91, 32, 88, 26, 82);
-            cairo_curve_to(g, 40, 76, 60, 62, 92, 66);
-            cairo_close_path(g);
-        };
+        const auto wing = [](cairo_t* g) { safari::FlamingoFoldedWing(g); };
         Figure(cr, wing, Hex(kFlamingoWing));
         Within(cr, wing, [&] {
             Fill(
@@ -1565,25 +1421,12 @@ constexpr uint32_t kSnake = 0x5a8f72;
 void DrawSnake(cairo_t* cr, const SCanvas& c)
 {
     const int f = c.frame;
-    const double sway[] = {0, -12, 0, 12};
     const bool tongue = f == 1 || f == 3;
-    const double s = sway[f];
+    const double s = safari::kSnakeSway[f];
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     GroundPatch(cr, 104, 181, 86, 5);
-    // The body from the tail tip: the bottom coil, round the left end up to the middle coil,
-    // round the right end up to the top coil, and the neck rising from it, swaying.
-    const std::vector<std::vector<SPt>> coils = {
-        {{192, 178}, {180, 183}, {170, 172}, {150, 168}, {110, 163}, {60, 162}, {40, 166}},
-        {{40, 166}, {10, 172}, {8, 142}, {40, 141}, {80, 138}, {130, 138}, {162, 142}},
-        {{162, 142}, {192, 146}, {190, 118}, {160, 117}, {130, 114}, {96, 114}, {76, 118}},
-        {{76, 118},
-         {50, 122},
-         {44, 100},
-         {64 + s * 0.4, 88},
-         {88 + s * 0.7, 74},
-         {96 + s, 56},
-         {80 + s, 46}},
-    };
+    // The body from the tail tip, coil on coil up to the swaying neck.
+    const std::vector<std::vector<SPt>> coils = safari::SnakeCoils(s);
     const std::vector<std::vector<double>> widths = {
         {3, 22, 27}, {27, 26, 25}, {25, 24, 22}, {22, 19, 17}};
     // Each coil is drawn over the one below it, with its own outline, so the coils read as

@@ -13,18 +13,19 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "calm.h"
+#include "sea_shapes.h"
 
 namespace pictures::calm {
 
 namespace {
 
-constexpr double kFishWidth = 120, kFishHeight = 80;
 // The room left round a fish in its picture, where its warm light fades out.
 constexpr double kFishMargin = 6;
 // How narrow a turning fish looks: its snout swung towards the viewer.
@@ -114,128 +115,167 @@ struct SFish {
     uint32_t colour = 0;  // the body
     uint32_t fin = 0;     // the tail and the fins
     uint32_t mark = 0;    // the marks on its body
-    PathFn body;
-    PathFn fins;  // the tail and fins, behind the body
+    PathFn body = {};
+    PathFn fins = {};  // the tail and fins, behind the body
     // The belly: the lower half of the body a step lighter (none if empty).
-    PathFn belly;
+    PathFn belly = {};
     // The marks, clipped to the body, in the mark colour.
-    std::function<void(const CMarker&, SColour mark)> marks;
-    double ex = 0, ey = 0, er = 3;  // the eye: one plain dot
-    uint32_t eye = palette::kInk;
+    std::function<void(const CMarker&, SColour mark)> marks = {};
+    // The eye: one plain dot round (x, y).
+    struct SEye {
+        double x = 0, y = 0, r = 3;
+        uint32_t colour = palette::kInk;
+    } eye = {};
 };
 
-// 0: a round fish, rust red, with a pointed fin above and below and a straight-cut tail.
+// One curve of a fish: from (x0, y0) through the handles (x1, y1) and (x2, y2) to (x3, y3).
+struct SCurve {
+    double x0, y0, x1, y1, x2, y2, x3, y3;
+};
+
+// Starts a new piece of the path along the curve.
+void Curve(cairo_t* g, const SCurve& c)
+{
+    cairo_move_to(g, c.x0, c.y0);
+    cairo_curve_to(g, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3);
+}
+
+// A point of a fish.
+struct SPoint {
+    double x, y;
+};
+// A curve on from where the path stands: through the handles (x1, y1) and (x2, y2) to (x, y).
+struct SStep {
+    double x1, y1, x2, y2, x, y;
+};
+
+// A body drawn from its snout at (x, y): along the curves of its back to the tail, down the
+// straight cut of its tail to cut where it has one, and along the curves of its belly back to
+// the snout.
+PathFn Body(double x, double y, std::vector<SStep> back, std::optional<SPoint> cut,
+            std::vector<SStep> belly)
+{
+    return [=](cairo_t* g) {
+        cairo_move_to(g, x, y);
+        for (const SStep& s : back) cairo_curve_to(g, s.x1, s.y1, s.x2, s.y2, s.x, s.y);
+        if (cut) cairo_line_to(g, cut->x, cut->y);
+        for (const SStep& s : belly) cairo_curve_to(g, s.x1, s.y1, s.x2, s.y2, s.x, s.y);
+        cairo_close_path(g);
+    };
+}
+
+// A fin under one curve, closed by the straight line back to its start.
+void CurvedFin(cairo_t* g, const SCurve& c)
+{
+    Curve(g, c);
+    cairo_close_path(g);
+}
+
+// A belly: the band of the body from y down, h high, from x and w wide.
+PathFn Band(double x, double y, double w, double h)
+{
+    return [=](cairo_t* g) { cairo_rectangle(g, x, y, w, h); };
+}
+
+// Marks filled in the mark colour.
+std::function<void(const CMarker&, SColour)> FilledMarks(PathFn shape)
+{
+    return [shape](const CMarker& m, SColour mark) { m.Fill(shape, mark); };
+}
+
+// Marks drawn as lines of width in the mark colour.
+std::function<void(const CMarker&, SColour)> LinedMarks(PathFn shape, double width)
+{
+    return [shape, width](const CMarker& m, SColour mark) { m.Stroke(shape, mark, width); };
+}
+
+// One line along a curve: a gill, or a line along the fish's side.
+std::function<void(const CMarker&, SColour)> CurveMark(const SCurve& c, double width)
+{
+    return LinedMarks([c](cairo_t* g) { Curve(g, c); }, width);
+}
+
+// A dot round (x, y) of radius r, a shape of its own.
+void Dot(cairo_t* g, double x, double y, double r)
+{
+    cairo_new_sub_path(g);
+    Circle(g, x, y, r);
+}
+
+// 0: a round fish, rust red, with a pointed fin above and below and a straight-cut tail; the
+// curve of its gill.
 SFish RoundFish()
 {
-    SFish f;
-    f.colour = palette::kRust;
-    f.fin = 0x9c4634;
-    f.mark = 0x8e3f2e;
-    f.body = [](cairo_t* g) { Ellipse(g, 8, 0, 33, 28); };
-    f.fins = [](cairo_t* g) {
-        RoundedPolygon(g, {{-16, 0}, {-50, -23}, {-50, 23}}, 4);
-        RoundedPolygon(g, {{18, -24}, {-6, -35}, {-18, -20}}, 3);
-        RoundedPolygon(g, {{8, 25}, {-8, 34}, {-14, 22}}, 3);
-    };
-    f.belly = [](cairo_t* g) { cairo_rectangle(g, -40, 9, 90, 30); };
-    f.marks = [](const CMarker& m, SColour mark) {
-        // The curve of its gill.
-        m.Stroke(
-            [](cairo_t* g) {
-                cairo_move_to(g, 18, -20);
-                cairo_curve_to(g, 25, -8, 25, 8, 18, 20);
-            },
-            mark, 2);
-    };
-    f.ex = 28, f.ey = -8, f.er = 3.4;
-    return f;
+    return {.colour = palette::kRust,
+            .fin = 0x9c4634,
+            .mark = 0x8e3f2e,
+            .body = [](cairo_t* g) { Ellipse(g, 8, 0, 33, 28); },
+            .fins =
+                [](cairo_t* g) {
+                    RoundedPolygon(g, {{-16, 0}, {-50, -23}, {-50, 23}}, 4);
+                    RoundedPolygon(g, {{18, -24}, {-6, -35}, {-18, -20}}, 3);
+                    RoundedPolygon(g, {{8, 25}, {-8, 34}, {-14, 22}}, 3);
+                },
+            .belly = Band(-40, 9, 90, 30),
+            .marks = CurveMark({18, -20, 25, -8, 25, 8, 18, 20}, 2),
+            .eye = {28, -8, 3.4}};
 }
 
 // 1: a long slim fish, ochre, with a dark line along its side and a forked tail.
 SFish LongFish()
 {
-    SFish f;
-    f.colour = palette::kOchre;
-    f.fin = 0xb98a35;
-    f.mark = 0x8f6a2a;
-    f.body = [](cairo_t* g) {
-        cairo_move_to(g, 56, 2);
-        cairo_curve_to(g, 52, -11, 28, -16, 6, -16);
-        cairo_curve_to(g, -14, -16, -28, -8, -36, -4);
-        cairo_line_to(g, -36, 4);
-        cairo_curve_to(g, -28, 8, -14, 15, 6, 15);
-        cairo_curve_to(g, 28, 15, 52, 12, 56, 2);
-        cairo_close_path(g);
-    };
-    f.fins = [](cairo_t* g) {
-        RoundedPolygon(g, {{-30, -4}, {-56, -22}, {-46, 0}, {-56, 22}, {-30, 4}}, 3);
-        RoundedPolygon(g, {{22, -14}, {2, -26}, {-14, -13}}, 3);
-        RoundedPolygon(g, {{4, 13}, {-10, 22}, {-16, 11}}, 3);
-    };
-    f.belly = [](cairo_t* g) { cairo_rectangle(g, -40, 5, 100, 20); };
-    f.marks = [](const CMarker& m, SColour mark) {
-        m.Stroke(
-            [](cairo_t* g) {
-                cairo_move_to(g, 34, -1);
-                cairo_curve_to(g, 10, -2, -14, -1, -38, 0);
-            },
-            mark, 3);
-    };
-    f.ex = 44, f.ey = -3, f.er = 3;
-    return f;
+    return {.colour = palette::kOchre,
+            .fin = 0xb98a35,
+            .mark = 0x8f6a2a,
+            .body = Body(56, 2, {{52, -11, 28, -16, 6, -16}, {-14, -16, -28, -8, -36, -4}},
+                         SPoint{-36, 4}, {{-28, 8, -14, 15, 6, 15}, {28, 15, 52, 12, 56, 2}}),
+            .fins =
+                [](cairo_t* g) {
+                    RoundedPolygon(g, {{-30, -4}, {-56, -22}, {-46, 0}, {-56, 22}, {-30, 4}}, 3);
+                    RoundedPolygon(g, {{22, -14}, {2, -26}, {-14, -13}}, 3);
+                    RoundedPolygon(g, {{4, 13}, {-10, 22}, {-16, 11}}, 3);
+                },
+            .belly = Band(-40, 5, 100, 20),
+            .marks = CurveMark({34, -1, 10, -2, -14, -1, -38, 0}, 3),
+            .eye = {44, -3, 3}};
 }
 
 // 2: a tall fish, olive, a rounded diamond with long fins swept back above and below and two
 // dark bands across it.
 SFish TallFish()
 {
-    SFish f;
-    f.colour = palette::kOlive;
-    f.fin = 0x6a8240;
-    f.mark = 0x556a34;
-    f.body = [](cairo_t* g) {
-        cairo_move_to(g, 40, 0);
-        cairo_curve_to(g, 34, -14, 16, -28, 2, -28);
-        cairo_curve_to(g, -10, -28, -20, -12, -24, 0);
-        cairo_curve_to(g, -20, 12, -10, 28, 2, 28);
-        cairo_curve_to(g, 16, 28, 34, 14, 40, 0);
-        cairo_close_path(g);
-    };
-    f.fins = [](cairo_t* g) {
-        RoundedPolygon(g, {{-18, 0}, {-44, -17}, {-40, 0}, {-44, 17}}, 3);
-        RoundedPolygon(g, {{12, -25}, {-30, -40}, {-16, -12}}, 3);
-        RoundedPolygon(g, {{12, 25}, {-30, 40}, {-16, 12}}, 3);
-    };
-    f.marks = [](const CMarker& m, SColour mark) {
-        m.Fill(
-            [](cairo_t* g) {
+    return {.colour = palette::kOlive,
+            .fin = 0x6a8240,
+            .mark = 0x556a34,
+            .body = Body(40, 0, {{34, -14, 16, -28, 2, -28}, {-10, -28, -20, -12, -24, 0}},
+                         std::nullopt, {{-20, 12, -10, 28, 2, 28}, {16, 28, 34, 14, 40, 0}}),
+            .fins =
+                [](cairo_t* g) {
+                    RoundedPolygon(g, {{-18, 0}, {-44, -17}, {-40, 0}, {-44, 17}}, 3);
+                    RoundedPolygon(g, {{12, -25}, {-30, -40}, {-16, -12}}, 3);
+                    RoundedPolygon(g, {{12, 25}, {-30, 40}, {-16, 12}}, 3);
+                },
+            .marks = FilledMarks([](cairo_t* g) {
                 Polygon(g, {{12, -40}, {22, -40}, {16, 40}, {6, 40}});
                 Polygon(g, {{-6, -40}, {2, -40}, {-3, 40}, {-11, 40}});
-            },
-            mark);
-    };
-    f.ex = 28, f.ey = -6, f.er = 3;
-    return f;
+            }),
+            .eye = {28, -6, 3}};
 }
 
 // 3: an oval fish, teal, with three pale bands across it and a forked tail.
 SFish BandedFish()
 {
-    SFish f;
-    f.colour = palette::kTeal;
-    f.fin = 0x357a76;
-    f.mark = palette::kPaper;
-    f.body = [](cairo_t* g) { Ellipse(g, 4, 0, 38, 21); };
-    f.fins = [](cairo_t* g) {
-        RoundedPolygon(g, {{-28, -3}, {-54, -20}, {-46, 0}, {-54, 20}, {-28, 3}}, 3);
-        cairo_move_to(g, 18, -19);
-        cairo_curve_to(g, 10, -31, -10, -31, -20, -16);
-        cairo_close_path(g);
-        RoundedPolygon(g, {{0, 19}, {-14, 28}, {-18, 16}}, 3);
-    };
-    f.marks = [](const CMarker& m, SColour mark) {
-        m.Fill(
-            [](cairo_t* g) {
+    return {.colour = palette::kTeal,
+            .fin = 0x357a76,
+            .mark = palette::kPaper,
+            .body = [](cairo_t* g) { Ellipse(g, 4, 0, 38, 21); },
+            .fins =
+                [](cairo_t* g) {
+                    RoundedPolygon(g, {{-28, -3}, {-54, -20}, {-46, 0}, {-54, 20}, {-28, 3}}, 3);
+                    CurvedFin(g, {18, -19, 10, -31, -10, -31, -20, -16});
+                    RoundedPolygon(g, {{0, 19}, {-14, 28}, {-18, 16}}, 3);
+                },
+            .marks = FilledMarks([](cairo_t* g) {
                 for (const double x : {26.0, 8.0, -10.0}) {
                     cairo_move_to(g, x + 3, -30);
                     cairo_curve_to(g, x - 1, -10, x - 1, 10, x + 3, 30);
@@ -243,217 +283,174 @@ SFish BandedFish()
                     cairo_curve_to(g, x - 7, 10, x - 7, -10, x - 3, -30);
                     cairo_close_path(g);
                 }
-            },
-            mark);
-    };
-    f.ex = 33, f.ey = -5, f.er = 3;
-    return f;
+            }),
+            .eye = {33, -5, 3}};
 }
 
 // 4: a ball of a fish, blue, with short spines all round and a small tail.
 SFish BallFish()
 {
-    SFish f;
-    f.colour = palette::kBlue;
-    f.fin = 0x3f5f8e;
-    f.mark = 0x3d5b88;
-    f.body = [](cairo_t* g) { Circle(g, 2, 0, 27); };
-    f.fins = [](cairo_t* g) {
-        RoundedPolygon(g, {{-20, 0}, {-42, -15}, {-38, 0}, {-42, 15}}, 3);
-        // The spines, standing out round the body.
-        for (int i = 0; i < 13; ++i) {
-            const double a = -2.5 + i * (5.0 / 12);
-            if (std::abs(a) < 0.5) continue;
-            const double c = std::cos(a), s = std::sin(a);
-            const double base = 25, tip = 33, half = 0.13;
-            RoundedPolygon(g,
-                           {{2 + std::cos(a - half) * base, std::sin(a - half) * base},
-                            {2 + c * tip, s * tip},
-                            {2 + std::cos(a + half) * base, std::sin(a + half) * base}},
-                           1.2);
-        }
-    };
-    f.belly = [](cairo_t* g) { cairo_rectangle(g, -30, 7, 70, 30); };
-    f.marks = [](const CMarker& m, SColour mark) {
-        m.Stroke(
-            [](cairo_t* g) {
-                cairo_move_to(g, 9, -15);
-                cairo_curve_to(g, 14, -6, 14, 6, 9, 15);
-            },
-            mark, 2);
-    };
-    f.ex = 16, f.ey = -8, f.er = 3.4;
-    return f;
+    return {.colour = palette::kBlue,
+            .fin = 0x3f5f8e,
+            .mark = 0x3d5b88,
+            .body = [](cairo_t* g) { Circle(g, 2, 0, 27); },
+            .fins =
+                [](cairo_t* g) {
+                    RoundedPolygon(g, {{-20, 0}, {-42, -15}, {-38, 0}, {-42, 15}}, 3);
+                    // The spines, standing out round the body.
+                    for (int i = 0; i < 13; ++i) {
+                        const double a = -2.5 + i * (5.0 / 12);
+                        if (std::abs(a) < 0.5) continue;
+                        const double c = std::cos(a), s = std::sin(a);
+                        const double base = 25, tip = 33, half = 0.13;
+                        RoundedPolygon(g,
+                                       {{2 + std::cos(a - half) * base, std::sin(a - half) * base},
+                                        {2 + c * tip, s * tip},
+                                        {2 + std::cos(a + half) * base, std::sin(a + half) * base}},
+                                       1.2);
+                    }
+                },
+            .belly = Band(-30, 7, 70, 30),
+            .marks = CurveMark({9, -15, 14, -6, 14, 6, 9, 15}, 2),
+            .eye = {16, -8, 3.4}};
 }
 
 // 5: a kite of a fish, plum, in straight lines with a net of paler lines over it.
 SFish KiteFish()
 {
-    SFish f;
-    f.colour = palette::kPlum;
-    f.fin = 0x684a76;
-    f.mark = 0x9a7ca8;
-    f.body = [](cairo_t* g) { RoundedPolygon(g, {{46, 2}, {2, -31}, {-26, 0}, {2, 31}}, 7); };
-    f.fins = [](cairo_t* g) {
-        RoundedPolygon(g, {{-20, 0}, {-46, -18}, {-46, 18}}, 4);
-        RoundedPolygon(g, {{-2, -27}, {-14, -34}, {-14, -18}}, 2);
-        RoundedPolygon(g, {{-2, 27}, {-14, 34}, {-14, 18}}, 2);
-    };
-    f.marks = [](const CMarker& m, SColour mark) {
-        m.Stroke(
-            [](cairo_t* g) {
-                for (double x = -40; x <= 40; x += 12) {
-                    cairo_move_to(g, x - 20, -34);
-                    cairo_line_to(g, x + 20, 34);
-                    cairo_move_to(g, x - 20, 34);
-                    cairo_line_to(g, x + 20, -34);
-                }
-            },
-            mark, 1.2);
-    };
-    f.ex = 28, f.ey = -5, f.er = 3;
-    return f;
+    return {.colour = palette::kPlum,
+            .fin = 0x684a76,
+            .mark = 0x9a7ca8,
+            .body =
+                [](cairo_t* g) {
+                    RoundedPolygon(g, {{46, 2}, {2, -31}, {-26, 0}, {2, 31}}, 7);
+                },
+            .fins =
+                [](cairo_t* g) {
+                    RoundedPolygon(g, {{-20, 0}, {-46, -18}, {-46, 18}}, 4);
+                    RoundedPolygon(g, {{-2, -27}, {-14, -34}, {-14, -18}}, 2);
+                    RoundedPolygon(g, {{-2, 27}, {-14, 34}, {-14, 18}}, 2);
+                },
+            .marks = LinedMarks(
+                [](cairo_t* g) {
+                    for (double x = -40; x <= 40; x += 12) {
+                        cairo_move_to(g, x - 20, -34);
+                        cairo_line_to(g, x + 20, 34);
+                        cairo_move_to(g, x - 20, 34);
+                        cairo_line_to(g, x + 20, -34);
+                    }
+                },
+                1.2),
+            .eye = {28, -5, 3}};
 }
 
 // 6: a teardrop of a fish, rose, with a long flowing fin on its back and a wide veil of a tail.
 SFish VeilFish()
 {
-    SFish f;
-    f.colour = palette::kRose;
-    f.fin = 0xae6a79;
-    f.mark = 0xa8677a;
-    f.body = [](cairo_t* g) {
-        cairo_move_to(g, 40, 0);
-        cairo_curve_to(g, 40, -16, 26, -22, 14, -22);
-        cairo_curve_to(g, -2, -22, -18, -10, -26, -3);
-        cairo_line_to(g, -26, 3);
-        cairo_curve_to(g, -18, 10, -2, 22, 14, 22);
-        cairo_curve_to(g, 26, 22, 40, 16, 40, 0);
-        cairo_close_path(g);
-    };
-    f.fins = [](cairo_t* g) {
-        cairo_move_to(g, -22, -2);
-        cairo_curve_to(g, -34, -18, -48, -32, -60, -28);
-        cairo_curve_to(g, -53, -10, -53, 10, -60, 28);
-        cairo_curve_to(g, -48, 32, -34, 18, -22, 2);
-        cairo_close_path(g);
-        cairo_move_to(g, 22, -20);
-        cairo_curve_to(g, 8, -34, -14, -36, -26, -30);
-        cairo_curve_to(g, -20, -24, -16, -18, -14, -10);
-        cairo_close_path(g);
-        RoundedPolygon(g, {{10, 20}, {-6, 30}, {-10, 16}}, 3);
-    };
-    f.belly = [](cairo_t* g) { cairo_rectangle(g, -30, 8, 80, 20); };
-    f.marks = [](const CMarker& m, SColour mark) {
-        m.Stroke(
-            [](cairo_t* g) {
-                cairo_move_to(g, 22, -17);
-                cairo_curve_to(g, 28, -6, 28, 6, 22, 17);
-            },
-            mark, 2);
-    };
-    f.ex = 30, f.ey = -6, f.er = 3;
-    return f;
+    return {.colour = palette::kRose,
+            .fin = 0xae6a79,
+            .mark = 0xa8677a,
+            .body = Body(40, 0, {{40, -16, 26, -22, 14, -22}, {-2, -22, -18, -10, -26, -3}},
+                         SPoint{-26, 3}, {{-18, 10, -2, 22, 14, 22}, {26, 22, 40, 16, 40, 0}}),
+            .fins =
+                [](cairo_t* g) {
+                    cairo_move_to(g, -22, -2);
+                    cairo_curve_to(g, -34, -18, -48, -32, -60, -28);
+                    cairo_curve_to(g, -53, -10, -53, 10, -60, 28);
+                    cairo_curve_to(g, -48, 32, -34, 18, -22, 2);
+                    cairo_close_path(g);
+                    cairo_move_to(g, 22, -20);
+                    cairo_curve_to(g, 8, -34, -14, -36, -26, -30);
+                    cairo_curve_to(g, -20, -24, -16, -18, -14, -10);
+                    cairo_close_path(g);
+                    RoundedPolygon(g, {{10, 20}, {-6, 30}, {-10, 16}}, 3);
+                },
+            .belly = Band(-30, 8, 80, 20),
+            .marks = CurveMark({22, -17, 28, -6, 28, 6, 22, 17}, 2),
+            .eye = {30, -6, 3}};
 }
 
 // 7: a long dark fish, charcoal, with one long fin along its back and one along its belly
 // meeting in a pointed tail, and a pale line along its side.
 SFish DarkFish()
 {
-    SFish f;
-    f.colour = palette::kCharcoal;
-    f.fin = 0x565c64;
-    f.mark = 0x8a9099;
-    f.body = [](cairo_t* g) {
-        cairo_move_to(g, 56, 0);
-        cairo_curve_to(g, 56, -10, 46, -14, 34, -14);
-        cairo_curve_to(g, 10, -14, -20, -10, -32, -8);
-        cairo_curve_to(g, -40, -7, -46, -4, -50, 0);
-        cairo_curve_to(g, -46, 4, -40, 7, -32, 8);
-        cairo_curve_to(g, -20, 10, 10, 14, 34, 14);
-        cairo_curve_to(g, 46, 14, 56, 10, 56, 0);
-        cairo_close_path(g);
-    };
-    f.fins = [](cairo_t* g) {
-        cairo_move_to(g, 30, -12);
-        cairo_curve_to(g, 6, -26, -34, -22, -60, 0);
-        cairo_line_to(g, -40, -4);
-        cairo_close_path(g);
-        cairo_move_to(g, 12, 12);
-        cairo_curve_to(g, -8, 22, -36, 18, -60, 0);
-        cairo_line_to(g, -40, 4);
-        cairo_close_path(g);
-    };
-    f.marks = [](const CMarker& m, SColour mark) {
-        m.Stroke(
+    return {
+        .colour = palette::kCharcoal,
+        .fin = 0x565c64,
+        .mark = 0x8a9099,
+        .body = Body(
+            56, 0,
+            {{56, -10, 46, -14, 34, -14}, {10, -14, -20, -10, -32, -8}, {-40, -7, -46, -4, -50, 0}},
+            std::nullopt,
+            {{-46, 4, -40, 7, -32, 8}, {-20, 10, 10, 14, 34, 14}, {46, 14, 56, 10, 56, 0}}),
+        .fins =
             [](cairo_t* g) {
-                cairo_move_to(g, 34, 1);
-                cairo_curve_to(g, 10, 1, -20, 1, -42, 0);
+                Curve(g, {30, -12, 6, -26, -34, -22, -60, 0});
+                cairo_line_to(g, -40, -4);
+                cairo_close_path(g);
+                Curve(g, {12, 12, -8, 22, -36, 18, -60, 0});
+                cairo_line_to(g, -40, 4);
+                cairo_close_path(g);
             },
-            mark, 1.8);
-    };
-    f.ex = 44, f.ey = -4, f.er = 3;
-    f.eye = palette::kPaper;
-    return f;
+        .marks = CurveMark({34, 1, 10, 1, -20, 1, -42, 0}, 1.8),
+        .eye = {44, -4, 3, palette::kPaper}};
 }
 
 // 8: a box of a fish, brown, square with rounded corners, its body dotted pale.
 SFish BoxFish()
 {
-    SFish f;
-    f.colour = palette::kBrown;
-    f.fin = 0x674b34;
-    f.mark = 0xc2ad92;
-    f.body = [](cairo_t* g) {
-        RoundedPolygon(
-            g, {{38, -8}, {32, -22}, {-20, -22}, {-26, -8}, {-26, 8}, {-20, 22}, {32, 22}, {38, 8}},
-            7);
-    };
-    f.fins = [](cairo_t* g) {
-        cairo_move_to(g, -22, -4);
-        cairo_line_to(g, -46, -17);
-        cairo_curve_to(g, -41, -6, -41, 6, -46, 17);
-        cairo_line_to(g, -22, 4);
-        cairo_close_path(g);
-        RoundedPolygon(g, {{-2, -20}, {-16, -30}, {-18, -18}}, 3);
-        RoundedPolygon(g, {{-2, 20}, {-16, 30}, {-18, 18}}, 3);
-    };
-    f.marks = [](const CMarker& m, SColour mark) {
-        m.Fill(
-            [](cairo_t* g) {
+    return {.colour = palette::kBrown,
+            .fin = 0x674b34,
+            .mark = 0xc2ad92,
+            .body =
+                [](cairo_t* g) {
+                    RoundedPolygon(g,
+                                   {{38, -8},
+                                    {32, -22},
+                                    {-20, -22},
+                                    {-26, -8},
+                                    {-26, 8},
+                                    {-20, 22},
+                                    {32, 22},
+                                    {38, 8}},
+                                   7);
+                },
+            .fins =
+                [](cairo_t* g) {
+                    cairo_move_to(g, -22, -4);
+                    cairo_line_to(g, -46, -17);
+                    cairo_curve_to(g, -41, -6, -41, 6, -46, 17);
+                    cairo_line_to(g, -22, 4);
+                    cairo_close_path(g);
+                    RoundedPolygon(g, {{-2, -20}, {-16, -30}, {-18, -18}}, 3);
+                    RoundedPolygon(g, {{-2, 20}, {-16, 30}, {-18, 18}}, 3);
+                },
+            .marks = FilledMarks([](cairo_t* g) {
                 for (int row = 0; row < 4; ++row) {
                     for (int i = 0; i < 5; ++i) {
                         const double x = 14 - i * 10 - (row % 2) * 5, y = -15 + row * 10;
-                        cairo_new_sub_path(g);
-                        Circle(g, x, y, 2.2);
+                        Dot(g, x, y, 2.2);
                     }
                 }
-            },
-            mark);
-    };
-    f.ex = 26, f.ey = -8, f.er = 3.2;
-    return f;
+            }),
+            .eye = {26, -8, 3.2}};
 }
 
 // 9: an oval fish, linen pale, with dark round spots, a low fin along its back and a
 // square-cut tail.
 SFish SpottedFish()
 {
-    SFish f;
-    f.colour = palette::kLinen;
-    f.fin = 0xcfc7b6;
-    f.mark = palette::kSlate;
-    f.body = [](cairo_t* g) { Ellipse(g, 6, 0, 37, 23); };
-    f.fins = [](cairo_t* g) {
-        RoundedPolygon(g, {{-24, -3}, {-50, -20}, {-50, 20}, {-24, 3}}, 3);
-        cairo_move_to(g, 24, -20);
-        cairo_curve_to(g, 12, -32, -16, -31, -24, -15);
-        cairo_close_path(g);
-        RoundedPolygon(g, {{6, 21}, {-10, 30}, {-16, 18}}, 3);
-    };
-    f.marks = [](const CMarker& m, SColour mark) {
-        m.Fill(
-            [](cairo_t* g) {
+    return {.colour = palette::kLinen,
+            .fin = 0xcfc7b6,
+            .mark = palette::kSlate,
+            .body = [](cairo_t* g) { Ellipse(g, 6, 0, 37, 23); },
+            .fins =
+                [](cairo_t* g) {
+                    RoundedPolygon(g, {{-24, -3}, {-50, -20}, {-50, 20}, {-24, 3}}, 3);
+                    CurvedFin(g, {24, -20, 12, -32, -16, -31, -24, -15});
+                    RoundedPolygon(g, {{6, 21}, {-10, 30}, {-16, 18}}, 3);
+                },
+            .marks = FilledMarks([](cairo_t* g) {
                 for (const auto& [x, y, r] : {std::tuple{14.0, -12.0, 3.4},
                                               {2.0, -4.0, 4.2},
                                               {-12.0, -12.0, 3.0},
@@ -461,40 +458,16 @@ SFish SpottedFish()
                                               {-2.0, 12.0, 3.0},
                                               {14.0, 6.0, 2.6},
                                               {-26.0, -3.0, 2.4}}) {
-                    cairo_new_sub_path(g);
-                    Circle(g, x, y, r);
+                    Dot(g, x, y, r);
                 }
-            },
-            mark);
-    };
-    f.ex = 32, f.ey = -6, f.er = 3.2;
-    return f;
+            }),
+            .eye = {32, -6, 3.2}};
 }
 
 SFish FishOf(int fish)
 {
-    switch (fish) {
-        case 1:
-            return LongFish();
-        case 2:
-            return TallFish();
-        case 3:
-            return BandedFish();
-        case 4:
-            return BallFish();
-        case 5:
-            return KiteFish();
-        case 6:
-            return VeilFish();
-        case 7:
-            return DarkFish();
-        case 8:
-            return BoxFish();
-        case 9:
-            return SpottedFish();
-        default:
-            return RoundFish();
-    }
+    return sea::FishNumber<SFish>(fish, {RoundFish, LongFish, TallFish, BandedFish, BallFish,
+                                         KiteFish, VeilFish, DarkFish, BoxFish, SpottedFish});
 }
 
 // The whole outline of a fish: body, tail and fins.
@@ -522,13 +495,14 @@ SView ViewOf(cairo_t* cr, const SFish& fish, int frame)
     cairo_new_path(cr);
     cairo_restore(cr);
     SView v;
-    v.dir = frame == 1 || frame == 2 ? -1 : 1;
-    v.squeeze = frame % 2 == 1 ? kTurnSqueeze : 1;
+    v.dir = sea::Facing(frame);
+    v.squeeze = sea::Turning(frame) ? kTurnSqueeze : 1;
     // The outline reaches a pixel beyond the path.
-    v.scale = std::min((kFishWidth - 2 * kFishMargin - 2) / (x1 - x0),
-                       (kFishHeight - 2 * kFishMargin - 2) / (y1 - y0));
-    v.x = kFishWidth / 2 - v.dir * v.squeeze * v.scale * (x0 + x1) / 2;
-    v.y = kFishHeight / 2 - v.scale * (y0 + y1) / 2;
+    const double w = sea::kFishWidth, h = sea::kFishHeight;
+    v.scale =
+        std::min((w - 2 * kFishMargin - 2) / (x1 - x0), (h - 2 * kFishMargin - 2) / (y1 - y0));
+    v.x = w / 2 - v.dir * v.squeeze * v.scale * (x0 + x1) / 2;
+    v.y = h / 2 - v.scale * (y0 + y1) / 2;
     return v;
 }
 
@@ -565,7 +539,8 @@ void DrawFishIn(cairo_t* cr, const SFish& fish, const SView& view, bool lit)
     body(cr);
     SetColour(cr, Hex(palette::kInk));
     StrokeWidth(cr, 1.5);
-    marker.Fill([&](cairo_t* g) { Circle(g, fish.ex, fish.ey, fish.er); }, Hex(fish.eye));
+    marker.Fill([&](cairo_t* g) { Circle(g, fish.eye.x, fish.eye.y, fish.eye.r); },
+                Hex(fish.eye.colour));
     cairo_restore(cr);
 }
 
@@ -645,24 +620,15 @@ void Bubble(cairo_t* cr, double x, double y, double r, double alpha)
 // drifting gently from side to side, and comes back small at the bottom.
 void DrawBubbles(cairo_t* cr, const SCanvas& c)
 {
-    const double w = c.width, h = c.height;
     // Each bubble: its column across, its radius, where it is in its rise in frame 0.
-    constexpr std::tuple<double, double, double> kBubbles[] = {
+    constexpr sea::SCloudBubble kBubbles[] = {
         {0.50, 9.0, 0.15}, {0.24, 6.0, 0.42}, {0.76, 6.5, 0.70},
         {0.42, 4.5, 0.90}, {0.68, 4.0, 0.30}, {0.18, 3.5, 0.80},
         {0.84, 3.5, 0.52}, {0.58, 5.5, 0.60}, {0.32, 3.2, 0.05},
     };
-    const double bottom = h - 9, rise = h - 20;
-    for (const auto& [col, r0, phase] : kBubbles) {
-        const double t = std::fmod(phase + c.frame / 3.0, 1.0);
-        const double r = r0 * (0.75 + 0.35 * t);
-        const double x = 6 + col * (w - 12) + std::sin((t + col) * 2 * M_PI) * 2;
-        const double y = bottom - t * rise;
-        // Bubbles fade in at the bottom and out near the top.
-        const double alpha = std::min({1.0, 0.45 + t * 3, (1 - t) * 4 + 0.2});
-        Bubble(cr, std::clamp(x, r + 1.5, w - r - 1.5), std::clamp(y, r + 1.5, h - r - 1.5), r,
-               alpha);
-    }
+    sea::BubbleCloud(
+        c, kBubbles, {9, 20, 0.75, 0.35, 2, 0.45},
+        [&](double x, double y, double r, double alpha) { Bubble(cr, x, y, r, alpha); });
 }
 
 // --- The aquarium. ---
@@ -697,21 +663,16 @@ void Water(cairo_t* cr)
     SetColour(cr, Hex(palette::kPaper, 0.22));
     cairo_fill(cr);
     // The shafts of light, slanting down and fading out in the deep.
-    cairo_push_group(cr);
-    for (const auto& [x, w] : {std::pair{230.0, 70.0}, {540.0, 50.0}}) {
-        cairo_new_path(cr);
-        Polygon(cr, {{x, 0}, {x + w, 0}, {x + w + 150, 500}, {x + 90, 500}});
-        SetColour(cr, Hex(palette::kPaper, 1));
-        cairo_fill(cr);
-    }
-    cairo_pattern_t* shafts = cairo_pop_group(cr);
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, 480);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.12);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, shafts);
-    cairo_mask(cr, fade);
-    cairo_pattern_destroy(fade);
-    cairo_pattern_destroy(shafts);
+    sea::FadingBeams(cr,
+                     [&] {
+                         for (const auto& [x, w] : {std::pair{230.0, 70.0}, {540.0, 50.0}}) {
+                             cairo_new_path(cr);
+                             Polygon(cr, {{x, 0}, {x + w, 0}, {x + w + 150, 500}, {x + 90, 500}});
+                             SetColour(cr, Hex(palette::kPaper, 1));
+                             cairo_fill(cr);
+                         }
+                     },
+                     {{0, 0.12}, {1, 0}});
 }
 
 // A flat blade of a water plant rising from (x, foot), height high and width wide at its foot,
@@ -896,11 +857,7 @@ std::vector<std::vector<SPicture>> Rows()
         Picture("gfx2\\sea\\background.jpg", 800, 600, Background),
         Frames("gfx2\\sea\\bubbles\\bubble#.png", 3, 60, 70, DrawBubbles),
     };
-    for (int fish = 0; fish < 10; ++fish) {
-        const std::string name = "fish" + std::to_string(fish) + "#.png";
-        rows.push_back(Frames("gfx2\\sea\\fish\\normal\\" + name, 4, 120, 80, DrawFish, fish));
-        rows.push_back(Frames("gfx2\\sea\\fish\\lit\\" + name, 4, 120, 80, DrawLitFish, fish));
-    }
+    sea::AddFishRows(rows, "gfx2\\sea\\", DrawFish, DrawLitFish);
     return rows;
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "catalogue.h"
+#include "china_shapes.h"
 #include "menu_tile.h"
 #include "paint.h"
 #include "scenery.h"
@@ -30,6 +31,8 @@
 namespace pictures {
 
 namespace {
+
+using namespace china;
 
 // The colour of the game's frame on its screen, and of the rim of its button.
 constexpr uint32_t kFrame = 0xd8433a;
@@ -227,49 +230,10 @@ constexpr SLantern kLanterns[8] = {
     {palette::kPink, 0xffe4ef},    // pale segments, like a melon
 };
 
-// The lantern hangs on its axis; the cord meets the ring on its top a little right of it.
-constexpr double kAxis = 54.5, kRingX = 56;
-// The paper body: from its top to its bottom, widest in the middle, and as wide as the caps
-// where it meets them.
-constexpr double kBodyTop = 27, kBodyBottom = 113, kBodyHalf = 44, kBodyNeck = 20;
-constexpr double kBodyMid = (kBodyTop + kBodyBottom) / 2;
-
-// The half width of the body at height y: a ball a little squeezed, meeting the caps at an
-// angle.
-double BodyHalf(double y)
-{
-    const double t = std::clamp((y - kBodyMid) / ((kBodyBottom - kBodyTop) / 2), -1.0, 1.0);
-    const double neck = kBodyNeck / kBodyHalf;
-    return kBodyHalf * std::sqrt(1 - t * t * (1 - neck * neck));
-}
-
-// The outline of the body, or (share < 1) of a narrower body inside it, whose right half is
-// a rib of the lantern.
-void BodyPath(cairo_t* cr, double share)
-{
-    constexpr int kSteps = 48;
-    cairo_new_sub_path(cr);
-    for (int i = 0; i <= kSteps; ++i) {
-        const double y = kBodyTop + (kBodyBottom - kBodyTop) * i / kSteps;
-        cairo_line_to(cr, kAxis + share * BodyHalf(y), y);
-    }
-    for (int i = kSteps; i >= 0; --i) {
-        const double y = kBodyTop + (kBodyBottom - kBodyTop) * i / kSteps;
-        cairo_line_to(cr, kAxis - share * BodyHalf(y), y);
-    }
-    cairo_close_path(cr);
-}
-
-// One rib from cap to cap, at share of the half width (negative on the left).
-void RibPath(cairo_t* cr, double share)
-{
-    constexpr int kSteps = 32;
-    cairo_new_sub_path(cr);
-    for (int i = 0; i <= kSteps; ++i) {
-        const double y = kBodyTop + (kBodyBottom - kBodyTop) * i / kSteps;
-        cairo_line_to(cr, kAxis + share * BodyHalf(y), y);
-    }
-}
+// The lantern's paper body (china_shapes.h), its outline drawn in 48 steps and its ribs and
+// segments in 32.
+constexpr SLampBody kBody = {27, 113, 44, 20};
+constexpr int kOutlineSteps = 48, kRibSteps = 32;
 
 // The ribs stand at even angles round the lantern, so they crowd towards its sides.
 constexpr double kRibAngles[] = {-67.5, -45, -22.5, 0, 22.5, 45, 67.5};
@@ -279,7 +243,7 @@ constexpr double kRibAngles[] = {-67.5, -45, -22.5, 0, 22.5, 45, 67.5};
 // the body is the clip.
 void Decoration(cairo_t* cr, int k, SColour ink, SColour edge, SColour paper, SColour heart)
 {
-    const double cx = kAxis, cy = kBodyMid;
+    const double cx = kAxis, cy = kBody.Mid();
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -362,11 +326,11 @@ void Decoration(cairo_t* cr, int k, SColour ink, SColour edge, SColour paper, SC
             // Dots in rows, narrower towards the sides where the paper turns away.
             cairo_new_path(cr);
             for (int row = 0; row < 5; ++row) {
-                const double y = kBodyTop + 12 + row * 15.5;
+                const double y = kBody.top + 12 + row * 15.5;
                 for (int i = -3; i <= 3; ++i) {
                     const double s = (i + (row % 2 == 0 ? 0.0 : 0.5)) * 0.3;
                     if (std::abs(s) > 0.92) continue;
-                    const double x = cx + s * BodyHalf(y);
+                    const double x = cx + s * kBody.HalfAt(y);
                     const double squeeze = std::sqrt(1 - s * s);
                     Ellipse(cr, x, y, 4 * squeeze, 4);
                 }
@@ -417,35 +381,11 @@ void Decoration(cairo_t* cr, int k, SColour ink, SColour edge, SColour paper, SC
             // Every other segment between the ribs paler, like the stripes of a melon.
             cairo_new_path(cr);
             for (int i = 0; i + 1 < 7; i += 2) {
-                const double a0 = std::sin(kRibAngles[i] * M_PI / 180);
-                const double a1 = std::sin(kRibAngles[i + 1] * M_PI / 180);
-                constexpr int kSteps = 32;
-                cairo_new_sub_path(cr);
-                for (int j = 0; j <= kSteps; ++j) {
-                    const double y = kBodyTop + (kBodyBottom - kBodyTop) * j / kSteps;
-                    cairo_line_to(cr, kAxis + a0 * BodyHalf(y), y);
-                }
-                for (int j = kSteps; j >= 0; --j) {
-                    const double y = kBodyTop + (kBodyBottom - kBodyTop) * j / kSteps;
-                    cairo_line_to(cr, kAxis + a1 * BodyHalf(y), y);
-                }
-                cairo_close_path(cr);
+                StripPath(cr, kBody, std::sin(kRibAngles[i] * M_PI / 180),
+                          std::sin(kRibAngles[i + 1] * M_PI / 180), kRibSteps);
             }
             // And the outer segment on the right, to balance the left.
-            {
-                const double a0 = std::sin(kRibAngles[6] * M_PI / 180);
-                constexpr int kSteps = 32;
-                cairo_new_sub_path(cr);
-                for (int j = 0; j <= kSteps; ++j) {
-                    const double y = kBodyTop + (kBodyBottom - kBodyTop) * j / kSteps;
-                    cairo_line_to(cr, kAxis + a0 * BodyHalf(y), y);
-                }
-                for (int j = kSteps; j >= 0; --j) {
-                    const double y = kBodyTop + (kBodyBottom - kBodyTop) * j / kSteps;
-                    cairo_line_to(cr, kAxis + 1.05 * BodyHalf(y), y);
-                }
-                cairo_close_path(cr);
-            }
+            StripPath(cr, kBody, std::sin(kRibAngles[6] * M_PI / 180), 1.05, kRibSteps);
             SetColour(cr, WithAlpha(ink, ink.a * 0.55));
             cairo_fill(cr);
             break;
@@ -542,19 +482,11 @@ void Lantern(cairo_t* cr, const SCanvas& c)
     const SColour deco = Hex(kLanterns[k].decoration);
     const SColour warm = Hex(0xfff1c4), core = Hex(0xfffcee);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    const auto body = [](cairo_t* g) { BodyPath(g, 1); };
+    const auto body = [](cairo_t* g) { StripPath(g, kBody, 1, -1, kOutlineSteps); };
     if (lit) {
         // The halo: warm light tinted by the paper, from the body out to the picture's edge.
         const SColour halo = Mix(paper, Hex(0xffe9a8), 0.55);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 0, c.width, c.height);
-        SetEllipseGradient(cr, kAxis, kBodyMid + 1, 50.5, 69,
-                           {{0, WithAlpha(halo, 0.95)},
-                            {0.62, WithAlpha(halo, 0.75)},
-                            {0.8, WithAlpha(halo, 0.42)},
-                            {0.9, WithAlpha(halo, 0.16)},
-                            {1, WithAlpha(halo, 0)}});
-        cairo_fill(cr);
+        LampHalo(cr, c, kBody, 50.5, 69, halo, {0.95, {{0.62, 0.75}, {0.8, 0.42}, {0.9, 0.16}}});
     } else {
         // A faint shadow of the lantern on the dusk behind it.
         SoftShadow(cr, body, 0, 3, 5, 0.3);
@@ -565,14 +497,14 @@ void Lantern(cairo_t* cr, const SCanvas& c)
     cairo_new_path(cr);
     body(cr);
     if (lit) {
-        SetEllipseGradient(cr, kAxis, kBodyMid + 5, kBodyHalf + 2, 47,
+        SetEllipseGradient(cr, kAxis, kBody.Mid() + 5, kBody.half + 2, 47,
                            {{0, Mix(paper, core, 0.72)},
                             {0.4, Mix(paper, warm, 0.42)},
                             {0.78, Mix(paper, warm, 0.12)},
                             {1, rim}});
     } else {
         const SColour base = Muted(paper, 0.24);
-        SetEllipseGradient(cr, kAxis - 10, kBodyMid - 14, kBodyHalf + 14, 54,
+        SetEllipseGradient(cr, kAxis - 10, kBody.Mid() - 14, kBody.half + 14, 54,
                            {{0, Mix(base, Hex(palette::kWhite), 0.16)}, {0.55, base}, {1, rim}});
     }
     cairo_fill(cr);
@@ -582,8 +514,8 @@ void Lantern(cairo_t* cr, const SCanvas& c)
     cairo_clip(cr);
     // The shade at the top and the foot of the paper, next to the caps.
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, kBodyTop, c.width, kBodyBottom - kBodyTop);
-    cairo_pattern_t* ends = cairo_pattern_create_linear(0, kBodyTop, 0, kBodyBottom);
+    cairo_rectangle(cr, 0, kBody.top, c.width, kBody.bottom - kBody.top);
+    cairo_pattern_t* ends = cairo_pattern_create_linear(0, kBody.top, 0, kBody.bottom);
     const SColour shade = lit ? Mix(paper, Hex(palette::kInk), 0.25) : Muted(paper, 0.6);
     cairo_pattern_add_color_stop_rgba(ends, 0, shade.r, shade.g, shade.b, 0.55);
     cairo_pattern_add_color_stop_rgba(ends, 0.16, shade.r, shade.g, shade.b, 0);
@@ -599,17 +531,19 @@ void Lantern(cairo_t* cr, const SCanvas& c)
     Decoration(cr, k, ink, inkEdge, lit ? Mix(paper, warm, 0.6) : Muted(paper, 0.1), heart);
     // The ribs.
     cairo_new_path(cr);
-    for (const double angle : kRibAngles) RibPath(cr, std::sin(angle * M_PI / 180));
+    for (const double angle : kRibAngles)
+        RibPath(cr, kBody, std::sin(angle * M_PI / 180), kRibSteps);
     SetColour(cr, WithAlpha(outline, lit ? 0.5 : 0.55));
     StrokeWidth(cr, lit ? 1.3 : 1.2);
     if (lit) {
         // The candle's light, brightest low in the middle.
-        SetRadialFade(cr, kAxis, kBodyMid + 10, 0, kAxis, kBodyMid + 10, 30, WithAlpha(core, 0.55));
+        SetRadialFade(cr, kAxis, kBody.Mid() + 10, 0, kAxis, kBody.Mid() + 10, 30,
+                      WithAlpha(core, 0.55));
         cairo_paint(cr);
     }
     cairo_restore(cr);
-    Gloss(cr, body, kAxis - kBodyHalf * 0.8, kBodyTop + 3, kBodyHalf * 0.95,
-          (kBodyBottom - kBodyTop) * 0.48, lit ? 0.3 : 0.22);
+    Gloss(cr, body, kAxis - kBody.half * 0.8, kBody.top + 3, kBody.half * 0.95,
+          (kBody.bottom - kBody.top) * 0.48, lit ? 0.3 : 0.22);
     cairo_new_path(cr);
     body(cr);
     SetColour(cr, outline);
@@ -644,10 +578,6 @@ void Cord(cairo_t* cr, const SCanvas& c)
 
 // --- The evening garden seen from the pavilion. ---
 
-constexpr double kHorizon = 404;         // the far shore of the lake, under the hills
-constexpr double kRailTop = 436;         // the top of the terrace's balustrade
-constexpr double kTerrace = 490;         // the terrace floor from here down
-constexpr double kBeamBottom = 48;       // the pavilion's beam across the top
 constexpr uint32_t kLacquer = 0xb8403a;  // the red of the pavilion's woodwork
 
 // The sky, from deep blue at the top through violet to a rosy glow over the hills; calm where
@@ -781,7 +711,7 @@ void Distance(cairo_t* cr)
 {
     // The lake, lit rosy from the sky at its far side.
     cairo_new_path(cr);
-    cairo_rectangle(cr, 0, kHorizon - 6, 800, kTerrace - kHorizon + 6);
+    LakePath(cr);
     Stops(cr, kHorizon, kRailTop + 30, {{0, 0x9a6a98}, {0.45, 0x5e4f8c}, {1, 0x36366f}});
     cairo_fill(cr);
     DuskHill(cr,
@@ -799,10 +729,7 @@ void Distance(cairo_t* cr)
     DuskHill(cr, {{0, 392}, {130, 380}, {270, 394}, {390, 384}, {520, 395}, {640, 383}, {800, 390}},
              0x3f3b78, 0x36356e, kHorizon + 1);
     // The moon's light on the water and a few ripples.
-    for (int i = 0; i < 6; ++i) {
-        const double y = kHorizon + 5 + i * 5.5, w = 16 - i * 1.6;
-        Line(cr, 66 - w, y, 66 + w, y, Hex(0xfff1c8, 0.5 - i * 0.06), 1.6);
-    }
+    MoonGlints(cr, 66, kHorizon + 5, 6, 16, 1.6, 0xfff1c8, 0.5, 0.06, 1.6);
     for (const auto& [x, y, w] : {std::tuple{210.0, 414.0, 22.0},
                                   {380.0, 420.0, 30.0},
                                   {520.0, 412.0, 18.0},
@@ -964,7 +891,7 @@ void Bracket(cairo_t* cr, double pillar, double side)
 void Pillar(cairo_t* cr, double x0, double x1)
 {
     const SShade& red = Shade(0x9c3a3e);
-    const auto pillar = [=](cairo_t* g) { cairo_rectangle(g, x0, 30, x1 - x0, kTerrace - 20); };
+    const auto pillar = [=](cairo_t* g) { PillarPath(g, x0, x1); };
     SoftShadow(cr, pillar, 0, 0, 6, 0.4);
     cairo_new_path(cr);
     pillar(cr);
@@ -986,9 +913,7 @@ void Pillar(cairo_t* cr, double x0, double x1)
         SShade{Mix(gold.light, red.dark, 0.2), Mix(gold.base, red.dark, 0.3), gold.dark},
         kBeamBottom + 2, kBeamBottom + 8, 1);
     // The stone base.
-    const auto base = [=](cairo_t* g) {
-        RoundedRect(g, x0 - 5, kTerrace - 10, x1 - x0 + 10, 18, 5);
-    };
+    const auto base = [=](cairo_t* g) { PillarBasePath(g, x0, x1, 5); };
     ShadedSurface(cr, base, Shade(0x8a86a6), kTerrace - 10, kTerrace + 8, 1.4);
 }
 
@@ -1054,27 +979,14 @@ void Terrace(cairo_t* cr)
     cairo_rectangle(cr, 0, kTerrace, 800, 600 - kTerrace);
     cairo_fill(cr);
     // The shade of the balustrade on the floor.
-    SetVertical(cr, kTerrace, Hex(palette::kInk, 0.35), kTerrace + 12, Hex(palette::kInk, 0));
-    cairo_rectangle(cr, 0, kTerrace, 800, 12);
-    cairo_fill(cr);
+    RailShade(cr, palette::kInk, 0.35, 12);
     cairo_new_path(cr);
-    for (const double y : {504.0, 522.0, 546.0, 576.0}) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, 800, y);
-    }
-    for (double d = -840; d <= 840; d += 84) {
-        const double vanish = 250;
-        const double x0 = 400 + d, x1 = 400 + d * (600 - vanish) / (kTerrace - vanish);
-        cairo_move_to(cr, x0, kTerrace);
-        cairo_line_to(cr, x1, 600);
-    }
+    FlagRowPaths(cr, {504.0, 522.0, 546.0, 576.0});
+    FlagRunPaths(cr, 84);
     SetColour(cr, Hex(0x4e4470, 0.5));
     StrokeWidth(cr, 1.2);
     cairo_new_path(cr);
-    for (const double y : {505.5, 523.5, 547.5, 577.5}) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, 800, y);
-    }
+    FlagRowPaths(cr, {505.5, 523.5, 547.5, 577.5});
     SetColour(cr, Hex(0xffe2c0, 0.14));
     StrokeWidth(cr, 1);
 }
@@ -1089,20 +1001,10 @@ void Background(cairo_t* cr, const SCanvas&)
     Distance(cr);
     Balustrade(cr);
     Terrace(cr);
-    Pillar(cr, 8, 38);
-    Pillar(cr, 768, 800);
-    Beam(cr);
-    Bracket(cr, 38, -1);
-    Bracket(cr, 768, 1);
+    PavilionFrame(cr, Pillar, Beam, Bracket);
 }
 
-// --- The ornaments on the terrace. ---
-
-// Every ornament is as high as the others and stands on the same line near its foot, so that
-// the row stands on the terrace's floor.
-constexpr int kPropHeight = 190;
-constexpr double kPropGround = 178;
-constexpr int kPropWidths[4] = {180, 170, 130, 150};
+// --- The ornaments on the terrace (as high as each other, china_shapes.h). ---
 
 // A few blades of grass at the foot of an ornament.
 void Tuft(cairo_t* cr, double x, double y, double scale)
@@ -1137,9 +1039,7 @@ void StoneLantern(cairo_t* cr, const SCanvas& c)
     ShadedSurface(cr, plinth, dark, gy - 16, gy, 2);
     const auto step = [=](cairo_t* g) { RoundedRect(g, cx - 36, gy - 27, 72, 13, 4); };
     ShadedSurface(cr, step, stone, gy - 27, gy - 14, 2);
-    const auto column = [=](cairo_t* g) {
-        Polygon(g, {{cx - 12, 96}, {cx + 12, 96}, {cx + 15, gy - 26}, {cx - 15, gy - 26}});
-    };
+    const auto column = [=](cairo_t* g) { Trapezoid(g, cx, 96, 12, gy - 26, 15); };
     ShadedSurface(cr, column, stone, 96, gy - 26, 2);
     Fill(
         cr, [=](cairo_t* g) { cairo_rectangle(g, cx - 8, 100, 4, gy - 130); },
@@ -1275,9 +1175,7 @@ void Bonsai(cairo_t* cr, const SCanvas& c)
         ShadedSurface(
             cr, [=](cairo_t* g) { RoundedRect(g, fx, 166, 14, 12, 3); }, glaze, 166, 178, 1.8);
     }
-    const auto tray = [=](cairo_t* g) {
-        Polygon(g, {{cx - 62, 146}, {cx + 62, 146}, {cx + 54, 170}, {cx - 54, 170}});
-    };
+    const auto tray = [=](cairo_t* g) { TrayPath(g, cx); };
     ShadedSurface(cr, tray, glaze, 146, 170, 2);
     Gloss(cr, tray, cx - 58, 146, 80, 14, 0.3);
     Line(cr, cx - 50, 162, cx + 50, 162, WithAlpha(glaze.dark, 0.5), 1.2);
@@ -1440,17 +1338,7 @@ void Bamboo(cairo_t* cr, const SCanvas& c)
     const SShade& leafLight = Shade(0x5fae3e);
     // A leaf pointing at angle a (radians, 0 to the right) from (x, y).
     const auto leafAt = [&](double x, double y, double a, double length, bool light) {
-        const auto path = [=](cairo_t* g) {
-            cairo_save(g);
-            cairo_translate(g, x, y);
-            cairo_rotate(g, a);
-            cairo_move_to(g, 0, 0);
-            cairo_curve_to(g, length * 0.3, -length * 0.16, length * 0.7, -length * 0.12, length,
-                           0);
-            cairo_curve_to(g, length * 0.7, length * 0.12, length * 0.3, length * 0.16, 0, 0);
-            cairo_close_path(g);
-            cairo_restore(g);
-        };
+        const auto path = [=](cairo_t* g) { LeafPath(g, x, y, a, length, 0.16, 0.12); };
         ShadedSurface(cr, path, light ? leafLight : leaf, y - 8, y + 8, 1.3);
     };
     // The stalks fan out from the pot without crossing; each carries sprays of leaves that
@@ -1523,19 +1411,8 @@ std::vector<std::vector<SPicture>> Rows()
 {
     std::vector<std::vector<SPicture>> rows = {
         GameButton<kFrame, ChinaScene>(1),
-        Picture("gfx\\china\\background.png", 800, 600, Background),
-        Picture("gfx\\china\\line.png", 4, 200, Cord),
     };
-    for (int k = 0; k < 8; ++k) {
-        const std::string name = "gfx\\china\\lamp0" + std::to_string(k);
-        rows.push_back(Picture(name + "a.png", 105, 140, Lantern, k));
-        rows.push_back(Picture(name + "b.png", 105, 140, Lantern, k + 8));
-    }
-    const DrawFn props[4] = {StoneLantern, Bonsai, Vase, Bamboo};
-    for (int k = 0; k < 4; ++k) {
-        rows.push_back(Picture("gfx\\china\\prop0" + std::to_string(k) + ".png", kPropWidths[k],
-                               kPropHeight, props[k]));
-    }
+    AddRows(rows, "gfx\\china\\", Background, Cord, Lantern, {StoneLantern, Bonsai, Vase, Bamboo});
     return rows;
 }
 

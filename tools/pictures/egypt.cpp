@@ -80,19 +80,16 @@ void PalmTree(cairo_t* cr, double x, double foot)
         cairo_close_path(g);
     };
     ShadedSurface(cr, trunk, bark, foot - 50, foot, 1.1);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    trunk(cr);
-    cairo_clip(cr);
-    cairo_new_path(cr);
-    for (double t = 0.12; t < 1; t += 0.13) {
-        const double cx = x + 10 * t * t - 0.5 + 4 * t, cy = foot - 50 * t;
-        cairo_move_to(cr, cx - 5, cy + 1.5);
-        cairo_line_to(cr, cx + 5, cy - 1.5);
-    }
-    SetColour(cr, WithAlpha(bark.dark, 0.7));
-    StrokeWidth(cr, 0.9);
-    cairo_restore(cr);
+    InsideOf(cr, trunk, [&] {
+        cairo_new_path(cr);
+        for (double t = 0.12; t < 1; t += 0.13) {
+            const double cx = x + 10 * t * t - 0.5 + 4 * t, cy = foot - 50 * t;
+            cairo_move_to(cr, cx - 5, cy + 1.5);
+            cairo_line_to(cr, cx + 5, cy - 1.5);
+        }
+        SetColour(cr, WithAlpha(bark.dark, 0.7));
+        StrokeWidth(cr, 0.9);
+    });
     // The fronds from the crown, drawn as curved leaves.
     const double cx = x + 10, cy = foot - 50;
     const SShade& leaf = Shade(0x4fae3f);
@@ -178,11 +175,7 @@ void SetAcross(cairo_t* cr, double x0, double x1,
 
 // --- The hieroglyph tiles. ---
 
-// One piece of a sign: a filled shape (width 0) or a stroke of that width.
-struct SPiece {
-    PathFn path;
-    double width;
-};
+// (The pieces of the signs are those of egypt_shapes.h.)
 
 // Draws a sign made of pieces as one painted shape: a soft shadow under it, one outline round
 // the whole (the pieces are first drawn wider in the dark shade, then in their colour), and the
@@ -190,50 +183,17 @@ struct SPiece {
 void Sign(cairo_t* cr, const std::vector<SPiece>& pieces, const SShade& shade, double y0, double y1,
           double outline = 1.4)
 {
-    const auto draw = [&](cairo_t* g, double grow) {
-        cairo_set_line_cap(g, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(g, CAIRO_LINE_JOIN_ROUND);
-        for (const SPiece& piece : pieces) {
-            cairo_new_path(g);
-            piece.path(g);
-            if (piece.width > 0) {
-                cairo_set_line_width(g, piece.width + 2 * grow);
-                cairo_stroke(g);
-            } else {
-                if (grow > 0) {
-                    cairo_set_line_width(g, 2 * grow);
-                    cairo_stroke_preserve(g);
-                }
-                cairo_fill(g);
-            }
-        }
-        cairo_new_path(g);
-    };
     SoftShadow(
-        cr, [&](cairo_t* g) { draw(g, outline); }, 0, 1.3, 1.8, 0.3);
+        cr, [&](cairo_t* g) { DrawPieces(g, pieces, outline); }, 0, 1.3, 1.8, 0.3);
     cairo_save(cr);
     SetColour(cr, shade.dark);
-    draw(cr, outline);
+    DrawPieces(cr, pieces, outline);
     SetShadeGradient(cr, shade, y0, y1);
-    draw(cr, 0);
+    DrawPieces(cr, pieces, 0);
     cairo_restore(cr);
 }
 
-// The eleven signs and their colours: strong paint on the pale stone, each its own.
-enum ESign {
-    kEye,
-    kAnkh,
-    kScarab,
-    kFalcon,
-    kFeather,
-    kCobra,
-    kSun,
-    kWater,
-    kLotus,
-    kPyramid,
-    kCat
-};
-constexpr int kSigns = 11;
+// The eleven signs' colours: strong paint on the pale stone, each its own.
 constexpr uint32_t kSignColours[kSigns] = {
     0x2f62c8,  // the eye of Horus: lapis blue
     0xd63c2e,  // the ankh: red
@@ -252,62 +212,15 @@ constexpr uint32_t kSignColours[kSigns] = {
 // the two marks under it, the straight one and the curl.
 void EyeSign(cairo_t* cr, const SShade& ink)
 {
-    const auto almond = [](cairo_t* g) {
-        cairo_move_to(g, -17, -1);
-        cairo_curve_to(g, -9, -11, 6, -11, 15, -2);
-        cairo_curve_to(g, 6, 5, -9, 5, -17, -1);
-        cairo_close_path(g);
-    };
-    Fill(cr, almond, Hex(palette::kCream));
-    Sign(cr,
-         {{almond, 2.8},
-          {[](cairo_t* g) {
-               cairo_move_to(g, -17, -12);
-               cairo_curve_to(g, -7, -18, 9, -18, 20, -12);
-           },
-           3.6},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 15, -2);
-               cairo_line_to(g, 22, -3);
-           },
-           2.8},
-          {[](cairo_t* g) {
-               cairo_move_to(g, -6, 4);
-               cairo_line_to(g, -7, 16);
-           },
-           3.2},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 1, 4);
-               cairo_curve_to(g, 4, 11, 12, 10, 13, 15);
-               cairo_curve_to(g, 14, 20, 7, 21, 7.5, 16.5);
-           },
-           3},
-          {[](cairo_t* g) { Circle(g, -1.5, -3, 4.6); }, 0}},
-         ink, -18, 21);
+    Fill(cr, EyeAlmond, Hex(palette::kCream));
+    Sign(cr, EyePieces(), ink, -18, 21);
     Disc(cr, -3, -4.5, 1.4, Hex(palette::kWhite, 0.9), Hex(palette::kWhite, 0), 0);
 }
 
 // The ankh: a loop over a flared cross.
 void AnkhSign(cairo_t* cr, const SShade& ink)
 {
-    Sign(cr,
-         {{[](cairo_t* g) { Ellipse(g, 0, -10, 6, 8); }, 4.6},
-          {[](cairo_t* g) {
-               Polygon(g, {{-4, -0.5},
-                           {-17, -3},
-                           {-17, 6.5},
-                           {-4, 4.5},
-                           {4, 4.5},
-                           {17, 6.5},
-                           {17, -3},
-                           {4, -0.5}});
-           },
-           0},
-          {[](cairo_t* g) {
-               Polygon(g, {{-3, 3}, {3, 3}, {6, 19}, {-6, 19}});
-           },
-           0}},
-         ink, -20, 19);
+    Sign(cr, AnkhPieces(0, 6), ink, -20, 19);
     Stroke(
         cr, [](cairo_t* g) { cairo_arc(g, 0, -10, 6, M_PI * 1.1, M_PI * 1.55); },
         WithAlpha(ink.light, 0.9), 1.4);
@@ -317,44 +230,12 @@ void AnkhSign(cairo_t* cr, const SShade& ink)
 // and six legs.
 void ScarabSign(cairo_t* cr, const SShade& ink)
 {
-    std::vector<SPiece> pieces;
-    for (const double s : {-1.0, 1.0}) {
-        pieces.push_back({[s](cairo_t* g) {
-                              cairo_move_to(g, s * 8, -7);
-                              cairo_line_to(g, s * 15, -11);
-                              cairo_line_to(g, s * 17, -17);
-                          },
-                          2.2});
-        pieces.push_back({[s](cairo_t* g) {
-                              cairo_move_to(g, s * 9, 1);
-                              cairo_line_to(g, s * 18, 1);
-                              cairo_line_to(g, s * 21, -4);
-                          },
-                          2.2});
-        pieces.push_back({[s](cairo_t* g) {
-                              cairo_move_to(g, s * 8, 10);
-                              cairo_line_to(g, s * 16, 14);
-                              cairo_line_to(g, s * 18, 20);
-                          },
-                          2.2});
-    }
-    pieces.push_back({[](cairo_t* g) {
-                          cairo_move_to(g, -6, -12);
-                          cairo_curve_to(g, -6, -20, 6, -20, 6, -12);
-                          cairo_close_path(g);
-                      },
-                      0});
-    pieces.push_back({[](cairo_t* g) { Ellipse(g, 0, -8, 10.5, 5.5); }, 0});
-    pieces.push_back({[](cairo_t* g) { Ellipse(g, 0, 6, 11, 12); }, 0});
-    Sign(cr, pieces, ink, -19, 18);
+    Sign(cr, ScarabPieces(2.2), ink, -19, 18);
     // The seams between the shield and the wings and between the wings, and the sheen.
     Stroke(
         cr,
         [](cairo_t* g) {
-            cairo_move_to(g, -9, -3.2);
-            cairo_curve_to(g, -4, -1.6, 4, -1.6, 9, -3.2);
-            cairo_move_to(g, 0, -2);
-            cairo_line_to(g, 0, 17);
+            ScarabSeams(g);
             cairo_move_to(g, -5, -14);
             cairo_curve_to(g, -2, -13, 2, -13, 5, -14);
         },
@@ -374,43 +255,12 @@ void ScarabSign(cairo_t* cr, const SShade& ink)
 // eye, the body with its folded wing, the tail down behind and two legs.
 void FalconSign(cairo_t* cr, const SShade& ink)
 {
-    Sign(cr,
-         {{[](cairo_t* g) {
-               cairo_move_to(g, 11, -15);
-               cairo_curve_to(g, 15, -15, 18, -13, 18, -9);
-               cairo_line_to(g, 15.5, -10);
-               cairo_line_to(g, 12, -8);
-               cairo_close_path(g);
-           },
-           0},
-          {[](cairo_t* g) { Circle(g, 7, -11, 6.5); }, 0},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 1, -8);
-               cairo_curve_to(g, 12, -6, 13, 6, 5, 10);
-               cairo_line_to(g, -8, 12);
-               cairo_line_to(g, -18, 18);
-               cairo_line_to(g, -17, 11);
-               cairo_curve_to(g, -11, 4, -8, -6, 1, -8);
-               cairo_close_path(g);
-           },
-           0},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 0, 10);
-               cairo_line_to(g, -1, 18);
-               cairo_line_to(g, 3, 18.5);
-               cairo_move_to(g, 5, 9);
-               cairo_line_to(g, 6, 18);
-               cairo_line_to(g, 10, 18.5);
-           },
-           2.2}},
-         ink, -18, 18);
+    Sign(cr, FalconPieces(), ink, -18, 18);
     // The folded wing and its long feathers.
     Stroke(
         cr,
         [](cairo_t* g) {
-            cairo_move_to(g, -4, -4);
-            cairo_curve_to(g, 4, -3, 8, 3, 4, 8);
-            cairo_curve_to(g, -3, 10, -10, 12, -15, 14);
+            FalconWing(g);
             cairo_move_to(g, -2, 8.5);
             cairo_line_to(g, -9, 5);
             cairo_move_to(g, 3, 5);
@@ -425,13 +275,7 @@ void FalconSign(cairo_t* cr, const SShade& ink)
         },
         WithAlpha(ink.light, 0.9), 1.5);
     // The eye and the falcon's mark.
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            cairo_move_to(g, 8.5, -9);
-            cairo_line_to(g, 7, -4);
-        },
-        ink.dark, 2);
+    Stroke(cr, FalconMark, ink.dark, 2);
     Disc(cr, 9, -12, 2.4, Hex(palette::kCream), ink.dark, 1);
     Disc(cr, 9.6, -12, 1, ink.dark, ink.dark, 0);
 }
@@ -439,42 +283,12 @@ void FalconSign(cairo_t* cr, const SShade& ink)
 // The feather of truth: a tall plume on its quill, its tip curling over to the right.
 void FeatherSign(cairo_t* cr, const SShade& ink)
 {
-    const auto vane = [](cairo_t* g) {
-        cairo_move_to(g, -1.5, 17);
-        cairo_curve_to(g, -11, 8, -12, -8, -5, -16);
-        cairo_curve_to(g, -1, -21, 7, -21.5, 11, -17.5);
-        cairo_curve_to(g, 13.5, -15, 13, -10, 10, -8.5);
-        cairo_curve_to(g, 9.5, -12, 7.5, -13.5, 5, -12.5);
-        cairo_curve_to(g, 8, -5, 8, 8, 1.5, 17);
-        cairo_close_path(g);
-    };
-    Sign(cr,
-         {{vane, 0},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 0, 14);
-               cairo_line_to(g, 0, 20);
-           },
-           2.6}},
-         ink, -20, 18);
+    Sign(cr, FeatherPieces(), ink, -20, 18);
     // The shaft and the barbs.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    vane(cr);
-    cairo_clip(cr);
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            cairo_move_to(g, 0, 16);
-            cairo_curve_to(g, 0, 4, -1, -8, 2, -14);
-            for (double y = -8; y < 14; y += 5) {
-                cairo_move_to(g, -0.3, y);
-                cairo_line_to(g, -10, y - 5);
-                cairo_move_to(g, 0.3, y + 1);
-                cairo_line_to(g, 9, y - 3.5);
-            }
-        },
-        WithAlpha(ink.dark, 0.75), 1.1);
-    cairo_restore(cr);
+    InsideOf(cr, FeatherVane, [&] {
+        Stroke(
+            cr, [](cairo_t* g) { FeatherBarbs(g, -8, 5); }, WithAlpha(ink.dark, 0.75), 1.1);
+    });
     Stroke(
         cr,
         [](cairo_t* g) {
@@ -488,13 +302,6 @@ void FeatherSign(cairo_t* cr, const SShade& ink)
 // scales of its throat, its head and its forked tongue.
 void CobraSign(cairo_t* cr, const SShade& ink)
 {
-    const auto hood = [](cairo_t* g) {
-        cairo_move_to(g, 0, -15);
-        cairo_curve_to(g, 11, -14, 12, 0, 6, 9);
-        cairo_line_to(g, -3, 9);
-        cairo_curve_to(g, -10, 0, -10, -13, 0, -15);
-        cairo_close_path(g);
-    };
     Stroke(
         cr,
         [](cairo_t* g) {
@@ -505,39 +312,21 @@ void CobraSign(cairo_t* cr, const SShade& ink)
             cairo_line_to(g, 17.5, -13.5);
         },
         Shade(palette::kRed).base, 1.2);
-    Sign(cr,
-         {{[](cairo_t* g) {
-               cairo_move_to(g, -20, 15);
-               cairo_curve_to(g, -13, 19.5, -2, 19.5, 6, 17.5);
-               cairo_curve_to(g, 13, 15.5, 11, 8, 3, 7);
-           },
-           5.4},
-          {hood, 0},
-          {[](cairo_t* g) {
-               cairo_move_to(g, -2, -17);
-               cairo_curve_to(g, 4, -22, 12, -20, 12.5, -16.5);
-               cairo_curve_to(g, 12.5, -13.5, 6, -12, 0, -12.5);
-               cairo_close_path(g);
-           },
-           0}},
-         ink, -21, 19);
+    Sign(cr, CobraPieces(), ink, -21, 19);
     // The throat scales down the middle of the hood, the sheen and the eye.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    hood(cr);
-    cairo_clip(cr);
-    Fill(
-        cr, [](cairo_t* g) { Ellipse(g, 2, -2, 4, 11); }, Mix(ink.base, ink.light, 0.6));
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            for (double y = -10; y < 9; y += 3.2) {
-                cairo_move_to(g, -1.5, y);
-                cairo_line_to(g, 5.5, y);
-            }
-        },
-        WithAlpha(ink.dark, 0.6), 1.1);
-    cairo_restore(cr);
+    InsideOf(cr, CobraHood, [&] {
+        Fill(
+            cr, [](cairo_t* g) { Ellipse(g, 2, -2, 4, 11); }, Mix(ink.base, ink.light, 0.6));
+        Stroke(
+            cr,
+            [](cairo_t* g) {
+                for (double y = -10; y < 9; y += 3.2) {
+                    cairo_move_to(g, -1.5, y);
+                    cairo_line_to(g, 5.5, y);
+                }
+            },
+            WithAlpha(ink.dark, 0.6), 1.1);
+    });
     Stroke(
         cr,
         [](cairo_t* g) {
@@ -551,20 +340,7 @@ void CobraSign(cairo_t* cr, const SShade& ink)
 // The sun: a round disc with twelve rays, long and short in turn.
 void SunSign(cairo_t* cr, const SShade& ink)
 {
-    std::vector<SPiece> pieces;
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6 - M_PI / 2;
-        const double r0 = 12.5, r1 = i % 2 == 0 ? 20 : 17.5;
-        pieces.push_back({[=](cairo_t* g) {
-                              cairo_move_to(g, std::cos(a - 0.16) * r0, std::sin(a - 0.16) * r0);
-                              cairo_line_to(g, std::cos(a) * r1, std::sin(a) * r1);
-                              cairo_line_to(g, std::cos(a + 0.16) * r0, std::sin(a + 0.16) * r0);
-                              cairo_close_path(g);
-                          },
-                          0});
-    }
-    pieces.push_back({[](cairo_t* g) { Circle(g, 0, 0, 9.5); }, 0});
-    Sign(cr, pieces, ink, -20, 20);
+    Sign(cr, SunPieces(12.5, 20, 0.16, 9.5), ink, -20, 20);
     Stroke(
         cr, [](cairo_t* g) { cairo_arc(g, 0, 0, 6.5, M_PI * 1.05, M_PI * 1.6); },
         Hex(palette::kWhite, 0.8), 2);
@@ -577,18 +353,8 @@ void SunSign(cairo_t* cr, const SShade& ink)
 // Water: three zigzag lines, one above the other.
 void WaterSign(cairo_t* cr, const SShade& ink)
 {
-    std::vector<SPiece> pieces;
-    for (const double y : {-11.0, 0.0, 11.0}) {
-        pieces.push_back({[y](cairo_t* g) {
-                              cairo_move_to(g, -20, y + 2.5);
-                              for (int i = 1; i <= 8; ++i) {
-                                  cairo_line_to(g, -20 + i * 5, y + (i % 2 == 0 ? 2.5 : -2.5));
-                              }
-                          },
-                          3.8});
-    }
-    Sign(cr, pieces, ink, -14, 14);
-    for (const double y : {-11.0, 0.0, 11.0}) {
+    Sign(cr, WaterPieces(), ink, -14, 14);
+    for (const double y : kWaterLines) {
         Stroke(
             cr,
             [y](cairo_t* g) {
@@ -606,52 +372,10 @@ void WaterSign(cairo_t* cr, const SShade& ink)
 void LotusSign(cairo_t* cr, const SShade& ink)
 {
     const SShade& green = Shade(0x3f9a44);
-    Sign(cr,
-         {{[](cairo_t* g) {
-               cairo_move_to(g, 0, 6);
-               cairo_curve_to(g, 1, 12, -3, 16, -1, 20);
-           },
-           3},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 0, 8);
-               cairo_curve_to(g, -8, 8, -14, 4, -16, -2);
-               cairo_curve_to(g, -10, -2, -4, 0, 0, 4);
-               cairo_curve_to(g, 4, 0, 10, -2, 16, -2);
-               cairo_curve_to(g, 14, 4, 8, 8, 0, 8);
-               cairo_close_path(g);
-           },
-           0}},
-         green, -4, 20);
-    // The petals from the back to the front, each a pointed leaf from the heart.
-    const auto petal = [](double tipX, double tipY, double width) {
-        return [=](cairo_t* g) {
-            const double bx = 0, by = 4;
-            const double dx = tipX - bx, dy = tipY - by, len = std::hypot(dx, dy);
-            const double nx = -dy / len * width, ny = dx / len * width;
-            cairo_move_to(g, bx, by);
-            cairo_curve_to(g, bx + dx * 0.35 + nx, by + dy * 0.35 + ny, bx + dx * 0.8 + nx * 0.7,
-                           by + dy * 0.8 + ny * 0.7, tipX, tipY);
-            cairo_curve_to(g, bx + dx * 0.8 - nx * 0.7, by + dy * 0.8 - ny * 0.7,
-                           bx + dx * 0.35 - nx, by + dy * 0.35 - ny, bx, by);
-            cairo_close_path(g);
-        };
-    };
-    Sign(cr,
-         {{petal(-18, -10, 5), 0},
-          {petal(18, -10, 5), 0},
-          {petal(-9, -17, 5.5), 0},
-          {petal(9, -17, 5.5), 0},
-          {petal(0, -20, 6), 0}},
-         ink, -20, 4);
+    Sign(cr, LotusStemPieces(), green, -4, 20);
+    Sign(cr, LotusPetalPieces(), ink, -20, 4);
     // The lines between the petals.
-    Stroke(
-        cr,
-        [petal](cairo_t* g) {
-            petal(-9, -17, 5.5)(g);
-            petal(9, -17, 5.5)(g);
-            petal(0, -20, 6)(g);
-        },
-        ink.dark, 1.2);
+    Stroke(cr, LotusPetalLines, ink.dark, 1.2);
     Stroke(
         cr,
         [](cairo_t* g) {
@@ -665,39 +389,20 @@ void LotusSign(cairo_t* cr, const SShade& ink)
 void PyramidSign(cairo_t* cr, const SShade& ink)
 {
     const SShade shadedFace{Mix(ink.base, ink.dark, 0.2), Mix(ink.base, ink.dark, 0.35), ink.dark};
-    Sign(cr,
-         {{[](cairo_t* g) {
-               Polygon(g, {{0, -18}, {21, 15}, {-21, 15}});
-           },
-           0}},
-         ink, -18, 15, 1.5);
-    Fill(
-        cr,
-        [](cairo_t* g) {
-            Polygon(g, {{0, -18}, {21, 15}, {6, 15}});
-        },
-        shadedFace.base);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    Polygon(cr, {{0, -18}, {21, 15}, {-21, 15}});
-    cairo_clip(cr);
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            for (double y = 8; y > -12; y -= 6.5) {
-                cairo_move_to(g, -22, y);
-                cairo_line_to(g, 22, y);
-            }
-        },
-        WithAlpha(ink.dark, 0.45), 1);
-    cairo_restore(cr);
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            cairo_move_to(g, 0, -18);
-            cairo_line_to(g, 6, 15);
-        },
-        ink.dark, 1.3);
+    Sign(cr, {{PyramidOutline, 0}}, ink, -18, 15, 1.5);
+    Fill(cr, PyramidShadedFace, shadedFace.base);
+    InsideOf(cr, PyramidOutline, [&] {
+        Stroke(
+            cr,
+            [](cairo_t* g) {
+                for (double y = 8; y > -12; y -= 6.5) {
+                    cairo_move_to(g, -22, y);
+                    cairo_line_to(g, 22, y);
+                }
+            },
+            WithAlpha(ink.dark, 0.45), 1);
+    });
+    Stroke(cr, PyramidEdge, ink.dark, 1.3);
     const SShade& gold = Shade(0xffd23f);
     ShadedSurface(
         cr,
@@ -705,50 +410,15 @@ void PyramidSign(cairo_t* cr, const SShade& ink)
             Polygon(g, {{0, -18}, {3.4, -12.4}, {-3.4, -12.4}});
         },
         gold, -18, -12, 1.1);
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            Polygon(g, {{0, -18}, {21, 15}, {-21, 15}});
-        },
-        ink.dark, 1.5);
+    Stroke(cr, PyramidOutline, ink.dark, 1.5);
 }
 
 // A cat sitting, facing right, its tail curled round its feet and a gold collar.
 void CatSign(cairo_t* cr, const SShade& ink)
 {
-    Sign(cr,
-         {{[](cairo_t* g) {
-               cairo_move_to(g, -9, 17);
-               cairo_curve_to(g, -19, 17, -21, 9, -15, 7);
-           },
-           2.8},
-          {[](cairo_t* g) {
-               cairo_move_to(g, 2, -7);
-               cairo_curve_to(g, 8, -5, 9, 6, 8, 18);
-               cairo_line_to(g, -8, 18);
-               cairo_curve_to(g, -14, 14, -13, 2, -6, -2);
-               cairo_curve_to(g, -3, -4, -1, -6, 2, -7);
-               cairo_close_path(g);
-           },
-           0},
-          {[](cairo_t* g) { Ellipse(g, 6, -11, 6.5, 5.8); }, 0},
-          {[](cairo_t* g) {
-               Polygon(g, {{1, -13}, {2, -20.5}, {6.5, -16}});
-           },
-           0},
-          {[](cairo_t* g) {
-               Polygon(g, {{7.5, -16}, {11.5, -20.5}, {12, -12}});
-           },
-           0}},
-         ink, -26, 18);
+    Sign(cr, CatPieces(), ink, -26, 18);
     // The front leg, the collar, the eye and the nose.
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            cairo_move_to(g, 3, 4);
-            cairo_curve_to(g, 2, 10, 2, 14, 3, 17.5);
-        },
-        Mix(ink.base, Hex(palette::kInk), 0.6), 1.3);
+    Stroke(cr, CatLeg, Mix(ink.base, Hex(palette::kInk), 0.6), 1.3);
     Stroke(
         cr,
         [](cairo_t* g) {
@@ -772,6 +442,11 @@ void CatSign(cairo_t* cr, const SShade& ink)
     Fill(
         cr, [](cairo_t* g) { Ellipse(g, 8.8, -12, 0.6, 1.2); }, Hex(palette::kInk));
 }
+
+// The drawing of each sign, in the order of ESign.
+constexpr void (*kSignDrawings[kSigns])(cairo_t*, const SShade&) = {
+    EyeSign, AnkhSign,  ScarabSign, FalconSign,  FeatherSign, CobraSign,
+    SunSign, WaterSign, LotusSign,  PyramidSign, CatSign};
 
 // Tile k (c.param: k, plus kSigns when it is lit): a rounded sandstone tile with a carved face
 // and its sign painted on it. Lit, the tile glows gold: a bright rim, a warm light in the
@@ -818,45 +493,7 @@ void Tile(cairo_t* cr, const SCanvas& c)
             Hex(0xfff6dc, 0.85), 1.2);
     }
     const SShade& ink = Shade(kSignColours[k]);
-    cairo_save(cr);
-    cairo_translate(cr, 35, 30.5);
-    cairo_scale(cr, 1.1, 1.1);
-    switch (k) {
-        case kEye:
-            EyeSign(cr, ink);
-            break;
-        case kAnkh:
-            AnkhSign(cr, ink);
-            break;
-        case kScarab:
-            ScarabSign(cr, ink);
-            break;
-        case kFalcon:
-            FalconSign(cr, ink);
-            break;
-        case kFeather:
-            FeatherSign(cr, ink);
-            break;
-        case kCobra:
-            CobraSign(cr, ink);
-            break;
-        case kSun:
-            SunSign(cr, ink);
-            break;
-        case kWater:
-            WaterSign(cr, ink);
-            break;
-        case kLotus:
-            LotusSign(cr, ink);
-            break;
-        case kPyramid:
-            PyramidSign(cr, ink);
-            break;
-        default:
-            CatSign(cr, ink);
-            break;
-    }
-    cairo_restore(cr);
+    TileSign(cr, 30.5, kSignDrawings, k, ink);
     Gloss(cr, body, 4, 2, 62, 24, lit ? 0.5 : 0.32);
     if (lit) {
         Stroke(
@@ -926,20 +563,17 @@ void Frieze(cairo_t* cr)
     // The rod, bound round with a ribbon.
     const auto rod = [](cairo_t* g) { cairo_rectangle(g, -2, 19, 804, 7); };
     ShadedSurface(cr, rod, stone, 19, 26, 1.2);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    rod(cr);
-    cairo_clip(cr);
-    Stroke(
-        cr,
-        [](cairo_t* g) {
-            for (double x = 0; x < 810; x += 9) {
-                cairo_move_to(g, x, 19);
-                cairo_line_to(g, x - 5, 26);
-            }
-        },
-        WithAlpha(Shade(kPaintRed).base, 0.55), 2);
-    cairo_restore(cr);
+    InsideOf(cr, rod, [&] {
+        Stroke(
+            cr,
+            [](cairo_t* g) {
+                for (double x = 0; x < 810; x += 9) {
+                    cairo_move_to(g, x, 19);
+                    cairo_line_to(g, x - 5, 26);
+                }
+            },
+            WithAlpha(Shade(kPaintRed).base, 0.55), 2);
+    });
     // The band: cream plaster between two blue lines, painted with rows of knotted reeds in
     // turn blue, green and red, leaving the middle to the winged sun.
     cairo_new_path(cr);
@@ -987,20 +621,17 @@ void Frieze(cairo_t* cr)
         const auto feathers = wing(116, 34, 48);
         SoftShadow(cr, feathers, 0, 1.5, 2, 0.3);
         ShadedSurface(cr, feathers, Shade(kPaintBlue), 30, 48, 1.2);
-        cairo_save(cr);
-        cairo_new_path(cr);
-        feathers(cr);
-        cairo_clip(cr);
-        Stroke(
-            cr,
-            [=](cairo_t* g) {
-                for (double d = 14; d < 116; d += 7) {
-                    cairo_move_to(g, 400 + s * d, 38);
-                    cairo_line_to(g, 400 + s * (d + 3), 48);
-                }
-            },
-            WithAlpha(Shade(kPaintBlue).dark, 0.6), 1);
-        cairo_restore(cr);
+        InsideOf(cr, feathers, [&] {
+            Stroke(
+                cr,
+                [=](cairo_t* g) {
+                    for (double d = 14; d < 116; d += 7) {
+                        cairo_move_to(g, 400 + s * d, 38);
+                        cairo_line_to(g, 400 + s * (d + 3), 48);
+                    }
+                },
+                WithAlpha(Shade(kPaintBlue).dark, 0.6), 1);
+        });
         ShadedSurface(cr, wing(96, 32, 40), Shade(kPaintGreen), 28, 40, 1.1);
         ShadedSurface(cr, wing(76, 30, 35), Shade(kPaintRed), 27, 35, 1);
     }
@@ -1041,45 +672,44 @@ void Floor(cairo_t* cr)
     cairo_rectangle(cr, 0, kFloor, 800, 600 - kFloor);
     Stops(cr, kFloor, 600, {{0, 0xcfa56c}, {0.3, 0xdcb67e}, {1, 0xd3a96e}});
     cairo_fill(cr);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, kFloor, 800, 600 - kFloor);
-    cairo_clip(cr);
-    cairo_new_path(cr);
-    Ellipse(cr, 400, 536, 330, 46);
-    cairo_pattern_t* sun = cairo_pattern_create_radial(400, 536, 0, 400, 536, 330);
-    cairo_pattern_add_color_stop_rgba(sun, 0, 1, 0.97, 0.86, 0.45);
-    cairo_pattern_add_color_stop_rgba(sun, 1, 1, 0.97, 0.86, 0);
-    cairo_matrix_t squash;
-    cairo_matrix_init_translate(&squash, 400, 536);
-    cairo_matrix_scale(&squash, 1, 330.0 / 46);
-    cairo_matrix_translate(&squash, -400, -536);
-    cairo_pattern_set_matrix(sun, &squash);
-    cairo_set_source(cr, sun);
-    cairo_pattern_destroy(sun);
-    cairo_fill(cr);
-    const auto joints = [](cairo_t* g) {
-        for (const double y : {516.0, 546.0, 584.0}) {
-            cairo_move_to(g, 0, y);
-            cairo_line_to(g, 800, y);
-        }
-        for (double d = -900; d <= 900; d += 100) {
-            const double vanish = 200;
-            cairo_move_to(g, 400 + d, kFloor);
-            cairo_line_to(g, 400 + d * (600 - vanish) / (kFloor - vanish), 600);
-        }
-    };
-    Stroke(cr, joints, Hex(0xa57a46, 0.4), 1.3);
-    cairo_save(cr);
-    cairo_translate(cr, 0, 1.3);
-    Stroke(cr, joints, Hex(0xfff0d0, 0.3), 1);
-    cairo_restore(cr);
-    // The shade along the foot of the wall.
-    cairo_new_path(cr);
-    cairo_rectangle(cr, 0, kFloor, 800, 10);
-    SetVertical(cr, kFloor, Hex(palette::kInk, 0.25), kFloor + 10, Hex(palette::kInk, 0));
-    cairo_fill(cr);
-    cairo_restore(cr);
+    InsideOf(
+        cr, [](cairo_t* g) { cairo_rectangle(g, 0, kFloor, 800, 600 - kFloor); },
+        [&] {
+            cairo_new_path(cr);
+            Ellipse(cr, 400, 536, 330, 46);
+            cairo_pattern_t* sun = cairo_pattern_create_radial(400, 536, 0, 400, 536, 330);
+            cairo_pattern_add_color_stop_rgba(sun, 0, 1, 0.97, 0.86, 0.45);
+            cairo_pattern_add_color_stop_rgba(sun, 1, 1, 0.97, 0.86, 0);
+            cairo_matrix_t squash;
+            cairo_matrix_init_translate(&squash, 400, 536);
+            cairo_matrix_scale(&squash, 1, 330.0 / 46);
+            cairo_matrix_translate(&squash, -400, -536);
+            cairo_pattern_set_matrix(sun, &squash);
+            cairo_set_source(cr, sun);
+            cairo_pattern_destroy(sun);
+            cairo_fill(cr);
+            const auto joints = [](cairo_t* g) {
+                for (const double y : {516.0, 546.0, 584.0}) {
+                    cairo_move_to(g, 0, y);
+                    cairo_line_to(g, 800, y);
+                }
+                for (double d = -900; d <= 900; d += 100) {
+                    const double vanish = 200;
+                    cairo_move_to(g, 400 + d, kFloor);
+                    cairo_line_to(g, 400 + d * (600 - vanish) / (kFloor - vanish), 600);
+                }
+            };
+            Stroke(cr, joints, Hex(0xa57a46, 0.4), 1.3);
+            cairo_save(cr);
+            cairo_translate(cr, 0, 1.3);
+            Stroke(cr, joints, Hex(0xfff0d0, 0.3), 1);
+            cairo_restore(cr);
+            // The shade along the foot of the wall.
+            cairo_new_path(cr);
+            cairo_rectangle(cr, 0, kFloor, 800, 10);
+            SetVertical(cr, kFloor, Hex(palette::kInk, 0.25), kFloor + 10, Hex(palette::kInk, 0));
+            cairo_fill(cr);
+        });
 }
 
 // A lotus column standing before the wall: a round plinth, the shaft painted with sepals at its
@@ -1130,69 +760,64 @@ void Column(cairo_t* cr, double cx)
         },
         WithAlpha(stone.dark, 0.2), 1.2);
     // The sepals painted round the foot of the shaft.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    shaft(cr);
-    cairo_clip(cr);
-    for (int i = 0; i < 5; ++i) {
-        const double x = cx - 27 + i * 13.5;
-        const SShade& paint = Shade(i % 2 == 0 ? kPaintGreen : kPaintBlue);
-        const auto sepal = [=](cairo_t* g) {
-            cairo_move_to(g, x - 8, foot - 12);
-            cairo_curve_to(g, x - 7, foot - 26, x - 3, foot - 36, x, foot - 42);
-            cairo_curve_to(g, x + 3, foot - 36, x + 7, foot - 26, x + 8, foot - 12);
-            cairo_close_path(g);
-        };
-        ShadedSurface(cr, sepal,
-                      SShade{Mix(paint.light, stone.base, 0.3), Mix(paint.base, stone.base, 0.3),
-                             Mix(paint.dark, stone.base, 0.2)},
-                      foot - 42, foot - 12, 1.1);
-    }
-    cairo_new_path(cr);
-    shaft(cr);
-    SetAcross(cr, cx - 27, cx + 27,
-              {{0, Hex(palette::kInk, 0.18)},
-               {0.3, Hex(palette::kInk, 0)},
-               {0.65, Hex(palette::kInk, 0)},
-               {1, Hex(palette::kInk, 0.22)}});
-    cairo_fill(cr);
-    cairo_restore(cr);
+    InsideOf(cr, shaft, [&] {
+        for (int i = 0; i < 5; ++i) {
+            const double x = cx - 27 + i * 13.5;
+            const SShade& paint = Shade(i % 2 == 0 ? kPaintGreen : kPaintBlue);
+            const auto sepal = [=](cairo_t* g) {
+                cairo_move_to(g, x - 8, foot - 12);
+                cairo_curve_to(g, x - 7, foot - 26, x - 3, foot - 36, x, foot - 42);
+                cairo_curve_to(g, x + 3, foot - 36, x + 7, foot - 26, x + 8, foot - 12);
+                cairo_close_path(g);
+            };
+            ShadedSurface(
+                cr, sepal,
+                SShade{Mix(paint.light, stone.base, 0.3), Mix(paint.base, stone.base, 0.3),
+                       Mix(paint.dark, stone.base, 0.2)},
+                foot - 42, foot - 12, 1.1);
+        }
+        cairo_new_path(cr);
+        shaft(cr);
+        SetAcross(cr, cx - 27, cx + 27,
+                  {{0, Hex(palette::kInk, 0.18)},
+                   {0.3, Hex(palette::kInk, 0)},
+                   {0.65, Hex(palette::kInk, 0)},
+                   {1, Hex(palette::kInk, 0.22)}});
+        cairo_fill(cr);
+    });
     Line(cr, cx - 26.4, shaftTop, cx - 26.4, foot, stone.dark, 1.2);
     Line(cr, cx + 26.4, shaftTop, cx + 26.4, foot, stone.dark, 1.2);
     // The capital, with its petals.
     ShadedSurface(cr, capital, stone, 62, shaftTop, 1.4);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    capital(cr);
-    cairo_clip(cr);
-    for (const bool front : {false, true}) {
-        for (int i = -3; i <= 3; ++i) {
-            if ((i % 2 == 0) != front) continue;
-            const double x = cx + i * 17, w = 11 - std::abs(i) * 0.8;
-            const double tip = 66 + std::abs(i) * 1.5;
-            const SShade& paint = Shade(front ? kPaintGreen : kPaintBlue);
-            const auto petal = [=](cairo_t* g) {
-                cairo_move_to(g, cx + i * 5 - w * 0.4, shaftTop + 2);
-                cairo_curve_to(g, x - w, 110, x - w, 84, x, tip);
-                cairo_curve_to(g, x + w, 84, x + w, 110, cx + i * 5 + w * 0.4, shaftTop + 2);
-                cairo_close_path(g);
-            };
-            ShadedSurface(
-                cr, petal,
-                SShade{Mix(paint.light, stone.base, 0.25), Mix(paint.base, stone.base, 0.25),
-                       Mix(paint.dark, stone.base, 0.15)},
-                tip, shaftTop, 1.1);
+    InsideOf(cr, capital, [&] {
+        for (const bool front : {false, true}) {
+            for (int i = -3; i <= 3; ++i) {
+                if ((i % 2 == 0) != front) continue;
+                const double x = cx + i * 17, w = 11 - std::abs(i) * 0.8;
+                const double tip = 66 + std::abs(i) * 1.5;
+                const SShade& paint = Shade(front ? kPaintGreen : kPaintBlue);
+                const auto petal = [=](cairo_t* g) {
+                    cairo_move_to(g, cx + i * 5 - w * 0.4, shaftTop + 2);
+                    cairo_curve_to(g, x - w, 110, x - w, 84, x, tip);
+                    cairo_curve_to(g, x + w, 84, x + w, 110, cx + i * 5 + w * 0.4, shaftTop + 2);
+                    cairo_close_path(g);
+                };
+                ShadedSurface(
+                    cr, petal,
+                    SShade{Mix(paint.light, stone.base, 0.25), Mix(paint.base, stone.base, 0.25),
+                           Mix(paint.dark, stone.base, 0.15)},
+                    tip, shaftTop, 1.1);
+            }
         }
-    }
-    cairo_new_path(cr);
-    capital(cr);
-    SetAcross(cr, cx - 60, cx + 60,
-              {{0, Hex(palette::kInk, 0.12)},
-               {0.3, Hex(palette::kInk, 0)},
-               {0.65, Hex(palette::kInk, 0)},
-               {1, Hex(palette::kInk, 0.2)}});
-    cairo_fill(cr);
-    cairo_restore(cr);
+        cairo_new_path(cr);
+        capital(cr);
+        SetAcross(cr, cx - 60, cx + 60,
+                  {{0, Hex(palette::kInk, 0.12)},
+                   {0.3, Hex(palette::kInk, 0)},
+                   {0.65, Hex(palette::kInk, 0)},
+                   {1, Hex(palette::kInk, 0.2)}});
+        cairo_fill(cr);
+    });
     cairo_new_path(cr);
     capital(cr);
     SetColour(cr, stone.dark);
@@ -1271,9 +896,7 @@ void WallPanel(cairo_t* cr)
     // edge, its lower lip catching the light.
     const SShade& niche = Shade(kNiche);
     for (const auto& [x, y] : kWallTiles) {
-        const auto hollow = [x = x, y = y](cairo_t* g) {
-            RoundedRect(g, x - 4, y - 3, kTileWidth + 8, kTileHeight + 6, 13);
-        };
+        const auto hollow = [x = x, y = y](cairo_t* g) { NicheOutline(g, x, y, 13); };
         cairo_new_path(cr);
         hollow(cr);
         SetVertical(cr, y - 3, Mix(niche.base, niche.dark, 0.25), y + kTileHeight + 3,
@@ -1333,31 +956,26 @@ void Shrine(cairo_t* cr)
     }
     // The slots: hollows in the blue, as wide as a tile and a little more, down to the shelf.
     for (const auto& [x, y] : kShrineTiles) {
-        const auto slot = [x = x, y = y](cairo_t* g) {
-            RoundedRect(g, x - 2.5, y - 2.5, kTileWidth + 5, kTileHeight + 2.5 + 6, 11);
-        };
-        cairo_save(cr);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, x - 4, y - 4, kTileWidth + 8, kTileHeight + 4);
-        cairo_clip(cr);
-        cairo_new_path(cr);
-        slot(cr);
-        SetVertical(cr, y, Mix(lapis.base, lapis.dark, 0.55), y + kTileHeight,
-                    Mix(lapis.base, lapis.dark, 0.3));
-        cairo_fill(cr);
-        InnerShadow(cr, slot, 4, 0.5);
-        // The edge of the hollow catches the light below and at the sides.
-        cairo_save(cr);
-        cairo_translate(cr, 0, 1.4);
-        Stroke(cr, slot, WithAlpha(Mix(lapis.light, gold.light, 0.4), 0.75), 1.3);
-        cairo_restore(cr);
-        Stroke(cr, slot, Mix(lapis.dark, Hex(palette::kInk), 0.3), 1.2);
-        cairo_restore(cr);
+        const auto slot = [x = x, y = y](cairo_t* g) { SlotOutline(g, x, y, 6, 11); };
+        InsideOf(
+            cr, [x = x, y = y](cairo_t* g) { SlotOpening(g, x, y); },
+            [&, y = y] {
+                cairo_new_path(cr);
+                slot(cr);
+                SetVertical(cr, y, Mix(lapis.base, lapis.dark, 0.55), y + kTileHeight,
+                            Mix(lapis.base, lapis.dark, 0.3));
+                cairo_fill(cr);
+                InnerShadow(cr, slot, 4, 0.5);
+                // The edge of the hollow catches the light below and at the sides.
+                cairo_save(cr);
+                cairo_translate(cr, 0, 1.4);
+                Stroke(cr, slot, WithAlpha(Mix(lapis.light, gold.light, 0.4), 0.75), 1.3);
+                cairo_restore(cr);
+                Stroke(cr, slot, Mix(lapis.dark, Hex(palette::kInk), 0.3), 1.2);
+            });
     }
     // The shelf between the two rows of slots.
-    const auto shelf = [](cairo_t* g) {
-        cairo_rectangle(g, kShrineLeft + 10, 144, kShrineRight - kShrineLeft - 20, 6);
-    };
+    const auto shelf = ShrineShelf;
     SoftShadow(cr, shelf, 0, 3, 3, 0.45);
     ShadedSurface(cr, shelf, cedar, 144, 150, 1.1);
     Line(cr, kShrineLeft + 12, 144.8, kShrineRight - 12, 144.8, WithAlpha(cedar.light, 0.9), 1);
@@ -1390,26 +1008,23 @@ void Shrine(cairo_t* cr)
     };
     SoftShadow(cr, cornice, 0, 3, 4, 0.4);
     ShadedSurface(cr, cornice, cedar, kShrineTop, kBackTop - 8, 1.3);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cornice(cr);
-    cairo_clip(cr);
-    for (double x = kShrineLeft - 4; x < kShrineRight + 10; x += 14) {
-        const double lean = (x - 395) / 60;
-        ShadedSurface(
-            cr,
-            [=](cairo_t* g) {
-                cairo_move_to(g, x + 4 - lean * 0.4, kBackTop - 8);
-                cairo_line_to(g, x + 1, kShrineTop + 5);
-                cairo_curve_to(g, x + 1, kShrineTop + 2, x + 9, kShrineTop + 2, x + 9,
-                               kShrineTop + 5);
-                cairo_line_to(g, x + 6 - lean * 0.4, kBackTop - 8);
-                cairo_close_path(g);
-            },
-            SShade{gold.light, Mix(gold.base, cedar.base, 0.25), gold.dark}, kShrineTop,
-            kBackTop - 8, 0.8);
-    }
-    cairo_restore(cr);
+    InsideOf(cr, cornice, [&] {
+        for (double x = kShrineLeft - 4; x < kShrineRight + 10; x += 14) {
+            const double lean = (x - 395) / 60;
+            ShadedSurface(
+                cr,
+                [=](cairo_t* g) {
+                    cairo_move_to(g, x + 4 - lean * 0.4, kBackTop - 8);
+                    cairo_line_to(g, x + 1, kShrineTop + 5);
+                    cairo_curve_to(g, x + 1, kShrineTop + 2, x + 9, kShrineTop + 2, x + 9,
+                                   kShrineTop + 5);
+                    cairo_line_to(g, x + 6 - lean * 0.4, kBackTop - 8);
+                    cairo_close_path(g);
+                },
+                SShade{gold.light, Mix(gold.base, cedar.base, 0.25), gold.dark}, kShrineTop,
+                kBackTop - 8, 0.8);
+        }
+    });
     const auto rod = [](cairo_t* g) {
         RoundedRect(g, kShrineLeft - 2, kBackTop - 9, kShrineRight - kShrineLeft + 4, 7, 3.5);
     };
@@ -1433,53 +1048,27 @@ void Jar(cairo_t* cr, double cx, double foot)
     GroundShadow(cr, cx + 6, foot, 30, 6, 0.35);
     for (const double s : {-1.0, 1.0}) {
         Stroke(
-            cr,
-            [=](cairo_t* g) {
-                cairo_move_to(g, cx + s * 9, foot - 80);
-                cairo_curve_to(g, cx + s * 22, foot - 82, cx + s * 24, foot - 70, cx + s * 17,
-                               foot - 64);
-            },
-            clay.dark, 6);
+            cr, [=](cairo_t* g) { JarHandle(g, cx, foot, s); }, clay.dark, 6);
         Stroke(
-            cr,
-            [=](cairo_t* g) {
-                cairo_move_to(g, cx + s * 9, foot - 80);
-                cairo_curve_to(g, cx + s * 22, foot - 82, cx + s * 24, foot - 70, cx + s * 17,
-                               foot - 64);
-            },
-            clay.base, 3.4);
+            cr, [=](cairo_t* g) { JarHandle(g, cx, foot, s); }, clay.base, 3.4);
     }
-    const auto jar = [=](cairo_t* g) {
-        cairo_move_to(g, cx - 10, foot - 86);
-        cairo_line_to(g, cx + 10, foot - 86);
-        cairo_curve_to(g, cx + 9, foot - 78, cx + 8, foot - 74, cx + 12, foot - 68);
-        cairo_curve_to(g, cx + 28, foot - 58, cx + 28, foot - 22, cx + 12, foot - 6);
-        cairo_line_to(g, cx + 9, foot);
-        cairo_line_to(g, cx - 9, foot);
-        cairo_line_to(g, cx - 12, foot - 6);
-        cairo_curve_to(g, cx - 28, foot - 22, cx - 28, foot - 58, cx - 12, foot - 68);
-        cairo_curve_to(g, cx - 8, foot - 74, cx - 9, foot - 78, cx - 10, foot - 86);
-        cairo_close_path(g);
-    };
+    const auto jar = [=](cairo_t* g) { JarOutline(g, cx, foot); };
     ShadedSurface(cr, jar, clay, foot - 86, foot, 0);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    jar(cr);
-    cairo_clip(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, cx - 30, foot - 90, 60, 90);
-    SetAcross(cr, cx - 26, cx + 26,
-              {{0, Hex(palette::kInk, 0.1)},
-               {0.35, Hex(palette::kInk, 0)},
-               {0.7, Hex(palette::kInk, 0.05)},
-               {1, Hex(palette::kInk, 0.3)}});
-    cairo_fill(cr);
-    for (const auto& [y, colour, width] : {std::tuple{foot - 56, kPaintBlue, 4.0},
-                                           {foot - 50, kGold, 2.0},
-                                           {foot - 30, kPaintBlue, 3.0}}) {
-        Line(cr, cx - 30, y, cx + 30, y, Shade(colour).base, width);
-    }
-    cairo_restore(cr);
+    InsideOf(cr, jar, [&] {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, cx - 30, foot - 90, 60, 90);
+        SetAcross(cr, cx - 26, cx + 26,
+                  {{0, Hex(palette::kInk, 0.1)},
+                   {0.35, Hex(palette::kInk, 0)},
+                   {0.7, Hex(palette::kInk, 0.05)},
+                   {1, Hex(palette::kInk, 0.3)}});
+        cairo_fill(cr);
+        for (const auto& [y, colour, width] : {std::tuple{foot - 56, kPaintBlue, 4.0},
+                                               {foot - 50, kGold, 2.0},
+                                               {foot - 30, kPaintBlue, 3.0}}) {
+            Line(cr, cx - 30, y, cx + 30, y, Shade(colour).base, width);
+        }
+    });
     Gloss(cr, jar, cx - 20, foot - 66, 22, 40, 0.35);
     Stroke(cr, jar, clay.dark, 1.6);
     ShadedSurface(
@@ -1493,12 +1082,10 @@ void Papyrus(cairo_t* cr, double cx, double foot)
     const SShade& stem = Shade(0x5fa63f);
     const SShade& head = Shade(0x6fb84a);
     GroundShadow(cr, cx + 6, foot, 30, 6, 0.35);
-    for (const auto& [lean, height] :
-         {std::pair{-22.0, 96.0}, {14.0, 112.0}, {-4.0, 124.0}, {26.0, 90.0}, {-12.0, 108.0}}) {
+    for (const auto& [lean, height] : kPapyrusStems) {
         const double tx = cx + lean, ty = foot - 30 - height;
-        const auto stalk = [=](cairo_t* g) {
-            cairo_move_to(g, cx + lean * 0.15, foot - 30);
-            cairo_curve_to(g, cx + lean * 0.3, ty + height * 0.5, tx, ty + height * 0.3, tx, ty);
+        const auto stalk = [=, lean = lean, height = height](cairo_t* g) {
+            PapyrusStalk(g, cx, foot, lean, height);
         };
         Stroke(cr, stalk, stem.dark, 4.4);
         Stroke(cr, stalk, stem.base, 2.2);
@@ -1519,14 +1106,7 @@ void Papyrus(cairo_t* cr, double cx, double foot)
             cr, [=](cairo_t* g) { Ellipse(g, tx, ty + 1, 3.2, 2.6); }, stem.base);
     }
     const SShade& glaze = Shade(0x2f8fb8);
-    const auto pot = [=](cairo_t* g) {
-        cairo_move_to(g, cx - 24, foot - 36);
-        cairo_line_to(g, cx + 24, foot - 36);
-        cairo_curve_to(g, cx + 24, foot - 18, cx + 18, foot - 4, cx + 13, foot);
-        cairo_line_to(g, cx - 13, foot);
-        cairo_curve_to(g, cx - 18, foot - 4, cx - 24, foot - 18, cx - 24, foot - 36);
-        cairo_close_path(g);
-    };
+    const auto pot = [=](cairo_t* g) { PotOutline(g, cx, foot); };
     ShadedSurface(cr, pot, glaze, foot - 36, foot, 1.6);
     Line(cr, cx - 21, foot - 24, cx + 21, foot - 24, Hex(kGold), 2.2);
     Gloss(cr, pot, cx - 22, foot - 36, 24, 20, 0.4);
@@ -1558,8 +1138,8 @@ void Background(cairo_t* cr, const SCanvas&)
     for (const double cx : kColumns) Column(cr, cx);
     WallPanel(cr);
     Shrine(cr);
-    Jar(cr, 182, kFloor + 30);
-    Papyrus(cr, 620, kFloor + 30);
+    Jar(cr, kJarX, kPropFoot);
+    Papyrus(cr, kPapyrusX, kPropFoot);
 }
 
 // The rows: the game's button on the day menu, the background and the eleven tiles at rest
@@ -1568,14 +1148,8 @@ std::vector<std::vector<SPicture>> Rows()
 {
     std::vector<std::vector<SPicture>> rows = {
         GameButton<kFrame, EgyptScene>(7),
-        Picture("gfx\\egypt\\background.jpg", 800, 600, Background),
     };
-    for (int k = 0; k < kSigns; ++k) {
-        const std::string name =
-            std::string("gfx\\egypt\\glyph") + (k < 10 ? "0" : "") + std::to_string(k);
-        rows.push_back(Picture(name + "a.png", kTileWidth, kTileHeight, Tile, k));
-        rows.push_back(Picture(name + "b.png", kTileWidth, kTileHeight, Tile, k + kSigns));
-    }
+    AddTempleRows(rows, "gfx\\egypt\\", Background, Tile);
     return rows;
 }
 

@@ -47,13 +47,7 @@ constexpr uint32_t kBrass = 0xe8b84a;    // pedals, castors, the inlay
 void BlackKeyShadows(cairo_t* cr, int k)
 {
     SoftShadow(
-        cr,
-        [k](cairo_t* g) {
-            for (int j = 0; j < kWhiteKeys; ++j) {
-                if (BlackAfter(j) && (k < 0 || j == k || j == k - 1)) BlackKeyPath(g, j, 250, 3.5);
-            }
-        },
-        2, 3.5, 4, 0.38);
+        cr, [k](cairo_t* g) { BlackKeysPath(g, k, 250, 3.5); }, 2, 3.5, 4, 0.38);
 }
 
 // The shade the felt and the fallboard throw onto the back of the keys.
@@ -123,12 +117,7 @@ void Keyboard(cairo_t* cr)
 {
     // The key bed shows in the gaps between the keys.
     Fill(
-        cr,
-        [](cairo_t* g) {
-            cairo_rectangle(g, kKeysLeft, kKeysTop - 4, kKeysRight - kKeysLeft,
-                            kKeysBottom - kKeysTop + 4);
-        },
-        Hex(0x858c9e));
+        cr, [](cairo_t* g) { KeyBedPath(g); }, Hex(0x858c9e));
     for (int k = 0; k < kWhiteKeys; ++k) RestKey(cr, k);
     FeltShade(cr, kKeysLeft, kKeysRight, 12, 0.22);
     BlackKeyShadows(cr, -1);
@@ -153,14 +142,9 @@ void Keyboard(cairo_t* cr)
 
 // The top of the case with its lid, the front board below it and the fallboard over the keys,
 // folded up; the cheeks at both ends of the keyboard; the key slip in front of the keys, the
-// lower board with its panels, the legs, the pedals.
-constexpr double kLidTop = 170, kLidBottom = 184;
-constexpr double kCaseLeft = 66, kCaseRight = 794;
-constexpr double kCheekLeft = 72, kCheekRight = 788;  // the outer edges of the cheeks
-constexpr double kCheekTop = 226;
-constexpr double kFallTop = 214, kFallBottom = 250;
-constexpr double kSlipBottom = 428;
-constexpr double kFloor = 526;
+// lower board with its panels, the legs, the pedals. The case's outline round the keys is the
+// same in both sets (piano_shapes.h); the fallboard comes down to y 250.
+constexpr double kFallBottom = 250;
 
 // A surface of the case in its black lacquer.
 void Lacquered(cairo_t* cr, const PathFn& path, double y0, double y1, double outline)
@@ -193,7 +177,7 @@ void UpperCase(cairo_t* cr)
         cr, [](cairo_t* g) { cairo_rectangle(g, kCaseLeft + 8, kLidTop, 720, kFloor - kLidTop); },
         0, -4, 10, 0.3);
     const auto board = [](cairo_t* g) {
-        cairo_rectangle(g, kCheekLeft + 6, kLidBottom - 2, kCheekRight - kCheekLeft - 12,
+        cairo_rectangle(g, kSideLeft + 6, kLidBottom - 2, kSideRight - kSideLeft - 12,
                         kFallTop - kLidBottom + 10);
     };
     Lacquered(cr, board, kLidBottom, kFallTop + 8, 1.5);
@@ -262,14 +246,14 @@ void Fallboard(cairo_t* cr)
 void Cheeks(cairo_t* cr)
 {
     for (const auto& [x0, x1] :
-         {std::pair{kCheekLeft, kKeysLeft - 1}, std::pair{kKeysRight + 1, kCheekRight}}) {
+         {std::pair{kSideLeft, kKeysLeft - 1}, std::pair{kKeysRight + 1, kSideRight}}) {
         const auto cheek = [=](cairo_t* g) {
-            RoundedRect(g, x0, kCheekTop, x1 - x0, kKeysBottom + 4 - kCheekTop, 9);
+            RoundedRect(g, x0, kSideTop, x1 - x0, kKeysBottom + 4 - kSideTop, 9);
         };
         SoftShadow(cr, cheek, x0 < 400 ? 2 : -2, 2, 4, 0.4);
-        Lacquered(cr, cheek, kCheekTop, kCheekTop + 70, 1.5);
-        Line(cr, x0 + 7, kCheekTop + 2.5, x1 - 7, kCheekTop + 2.5, Hex(0xa3a9bc, 0.8), 1.4);
-        Reflections(cr, cheek, kCheekTop, kSlipBottom, {{x0 + 4, 6}}, 0.08);
+        Lacquered(cr, cheek, kSideTop, kSideTop + 70, 1.5);
+        Line(cr, x0 + 7, kSideTop + 2.5, x1 - 7, kSideTop + 2.5, Hex(0xa3a9bc, 0.8), 1.4);
+        Reflections(cr, cheek, kSideTop, kSlipBottom, {{x0 + 4, 6}}, 0.08);
     }
 }
 
@@ -279,7 +263,7 @@ void LowerCase(cairo_t* cr)
 {
     GroundShadow(cr, 430, kFloor + 2, 380, 7, 0.45);
     const auto lower = [](cairo_t* g) {
-        cairo_rectangle(g, kCheekLeft + 12, kSlipBottom - 4, kCheekRight - kCheekLeft - 24,
+        cairo_rectangle(g, kSideLeft + 12, kSlipBottom - 4, kSideRight - kSideLeft - 24,
                         kFloor - 8 - kSlipBottom + 4);
     };
     Lacquered(cr, lower, kSlipBottom, kFloor, 1.5);
@@ -299,12 +283,12 @@ void LowerCase(cairo_t* cr)
     }
     // The toe board along the floor.
     const auto toe = [](cairo_t* g) {
-        RoundedRect(g, kCheekLeft + 8, kFloor - 14, kCheekRight - kCheekLeft - 16, 12, 3);
+        RoundedRect(g, kSideLeft + 8, kFloor - 14, kSideRight - kSideLeft - 16, 12, 3);
     };
     Lacquered(cr, toe, kFloor - 14, kFloor - 2, 1.4);
     // The legs under the cheeks: turned columns with a brass castor at the foot.
     const SShade& brass = Shade(kBrass);
-    for (const double cx : {(kCheekLeft + kKeysLeft) / 2, (kKeysRight + kCheekRight) / 2}) {
+    for (const double cx : {(kSideLeft + kKeysLeft) / 2, (kKeysRight + kSideRight) / 2}) {
         const auto leg = [=](cairo_t* g) {
             RoundedRect(g, cx - 11, kSlipBottom - 2, 22, kFloor - 10 - kSlipBottom, 5);
             RoundedRect(g, cx - 14, kSlipBottom - 2, 28, 8, 3);
@@ -337,12 +321,12 @@ void LowerCase(cairo_t* cr)
 void KeySlip(cairo_t* cr)
 {
     const auto slip = [](cairo_t* g) {
-        RoundedRect(g, kCheekLeft - 2, kKeysBottom, kCheekRight - kCheekLeft + 4,
+        RoundedRect(g, kSideLeft - 2, kKeysBottom, kSideRight - kSideLeft + 4,
                     kSlipBottom - kKeysBottom, 5);
     };
     SoftShadow(cr, slip, 0, 3, 5, 0.45);
     Lacquered(cr, slip, kKeysBottom, kSlipBottom, 1.5);
-    Line(cr, kCheekLeft + 4, kKeysBottom + 2.5, kCheekRight - 4, kKeysBottom + 2.5,
+    Line(cr, kSideLeft + 4, kKeysBottom + 2.5, kSideRight - 4, kKeysBottom + 2.5,
          Hex(0xa3a9bc, 0.85), 1.4);
     Reflections(cr, slip, kKeysBottom, kSlipBottom, {{150, 40}, {205, 12}, {600, 30}}, 0.07);
 }
@@ -693,16 +677,7 @@ void Plant(cairo_t* cr, double x, double y)
                                                  {0.4, 42.0, true},
                                                  {0.0, 50.0, false}}) {
         const double a = angle, l = length;
-        const auto leafPath = [=](cairo_t* g) {
-            cairo_save(g);
-            cairo_translate(g, x, y - 26);
-            cairo_rotate(g, a);
-            cairo_move_to(g, 0, 0);
-            cairo_curve_to(g, -l * 0.34, -l * 0.3, -l * 0.22, -l * 0.8, 0, -l);
-            cairo_curve_to(g, l * 0.22, -l * 0.8, l * 0.34, -l * 0.3, 0, 0);
-            cairo_close_path(g);
-            cairo_restore(g);
-        };
+        const auto leafPath = [=](cairo_t* g) { PlantLeafPath(g, x, y - 26, a, l, 0.34, 0.22); };
         ShadedSurface(cr, leafPath, lighter ? light : leaf, y - 26 - l, y - 26, 1.4);
     }
     const SShade& pot = Shade(palette::kTeal);
@@ -728,8 +703,8 @@ void Background(cairo_t* cr, const SCanvas&)
     BirdPicture(cr);
     Notes(cr);
     UpperCase(cr);
-    Metronome(cr, 206, kLidTop);
-    Plant(cr, 722, kLidTop);
+    Metronome(cr, kMetronomeX, kLidTop);
+    Plant(cr, kPlantX, kLidTop);
     Fallboard(cr);
     MusicBook(cr);
     LowerCase(cr);
@@ -756,11 +731,7 @@ void LitKey(cairo_t* cr, const SCanvas& c)
     const auto key = [k](cairo_t* g) {
         WhiteKeyPath(g, k, kGap, 0.5, kKeysTop - 2, kKeysBottom - 0.5, 4);
     };
-    const auto blacks = [k](cairo_t* g) {
-        for (const int j : {k - 1, k}) {
-            if (BlackAfter(j)) BlackKeyPath(g, j, kKeysTop - 10, 3.5);
-        }
-    };
+    const auto blacks = [k](cairo_t* g) { BlackKeysPath(g, k, kKeysTop - 10, 3.5); };
     // A warm glow round the key, kept off the black keys.
     SoftGlow(cr, key, 0, 0, 2, Hex(0xffdf5c, 0.95));
     Cut(cr, [&] {
@@ -874,11 +845,7 @@ std::vector<std::vector<SPicture>> Rows()
         Picture("gfx\\piano\\hitarea.png", 800, 600, HitArea),
         GameButton<kFrame, PianoScene>(6),
     };
-    for (int k = 0; k < kWhiteKeys; ++k) {
-        const std::string number = (k < 10 ? "0" : "") + std::to_string(k);
-        rows.push_back(Picture("gfx\\piano\\key" + number + ".png", LitWidth(k),
-                               static_cast<int>(kKeysBottom - kKeysTop), LitKey, k));
-    }
+    AddKeyRows(rows, "gfx\\piano\\", LitKey);
     return rows;
 }
 

@@ -1,6 +1,8 @@
 #include "piano_shapes.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "paint.h"
 
@@ -65,6 +67,42 @@ void HitArea(cairo_t* cr, const SCanvas&)
         WhiteKeyPath(cr, k, kGap, 0, kKeysTop, kKeysBottom, 4);
         cairo_set_source_rgb(cr, 0, 0, k / 255.0);
         cairo_fill(cr);
+    }
+}
+
+void BlackKeysPath(cairo_t* cr, int k, double top, double radius)
+{
+    for (int j = 0; j < kWhiteKeys; ++j) {
+        if (BlackAfter(j) && (k < 0 || j == k || j == k - 1)) BlackKeyPath(cr, j, top, radius);
+    }
+}
+
+void KeyBedPath(cairo_t* cr)
+{
+    cairo_rectangle(cr, kKeysLeft, kKeysTop - 4, kKeysRight - kKeysLeft,
+                    kKeysBottom - kKeysTop + 4);
+}
+
+void PlantLeafPath(cairo_t* cr, double x, double y, double a, double length, double wide,
+                   double narrow)
+{
+    const double l = length;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, a);
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, -l * wide, -l * 0.3, -l * narrow, -l * 0.8, 0, -l);
+    cairo_curve_to(cr, l * narrow, -l * 0.8, l * wide, -l * 0.3, 0, 0);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+}
+
+void AddKeyRows(std::vector<std::vector<SPicture>>& rows, const std::string& dir, DrawFn litKey)
+{
+    for (int k = 0; k < kWhiteKeys; ++k) {
+        const std::string number = (k < 10 ? "0" : "") + std::to_string(k);
+        rows.push_back(Picture(dir + "key" + number + ".png", LitWidth(k),
+                               static_cast<int>(kKeysBottom - kKeysTop), litKey, k));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <string>
+#include <vector>
+
 #include "catalogue.h"
 
 // The keyboard of the Piano game as the game lays it out, the same in both picture sets:
@@ -24,6 +27,19 @@ inline constexpr double kGap = 1;
 // The white key's front edge, seen from a little above: the band at its foot.
 inline constexpr double kFrontTop = 401;
 
+// The piano's case round the keyboard: the lid's top and bottom, the case's ends, the outer
+// edges and the top of the side panels (cheeks) at both ends of the keys, the top of the
+// fallboard, the foot of the key slip in front of the keys, and the floor line.
+inline constexpr double kLidTop = 170, kLidBottom = 184;
+inline constexpr double kCaseLeft = 66, kCaseRight = 794;
+inline constexpr double kSideLeft = 72, kSideRight = 788;
+inline constexpr double kSideTop = 226;
+inline constexpr double kFallTop = 214;
+inline constexpr double kSlipBottom = 428;
+inline constexpr double kFloor = 526;
+// Where the metronome and the plant stand on the lid.
+inline constexpr double kMetronomeX = 206, kPlantX = 722;
+
 double KeyLeft(int k);
 double KeyCentre(int k);
 
@@ -44,6 +60,22 @@ void WhiteKeyPath(cairo_t* cr, int k, double inset, double notch, double top, do
 // The black key after white key k, from under the felt (top) down to its foot, its corners
 // rounded by radius.
 void BlackKeyPath(cairo_t* cr, int k, double top, double radius);
+
+// The black keys beside white key k (every black key when k < 0), from top down, their
+// corners rounded by radius.
+void BlackKeysPath(cairo_t* cr, int k, double top, double radius);
+
+// The bed the keys lie in, showing in the gaps between them.
+void KeyBedPath(cairo_t* cr);
+
+// A long leaf of the plant on the lid, growing from (x, y) up and turned by a (radians): its
+// sides bulge out by wide times its length low down and narrow times it near the tip.
+void PlantLeafPath(cairo_t* cr, double x, double y, double a, double length, double wide,
+                   double narrow);
+
+// Adds the fourteen lit keys "key00.png" to "key13.png" in the folder dir to rows, each as
+// wide as LitWidth and as high as the keys, drawn by litKey with the key's number as param.
+void AddKeyRows(std::vector<std::vector<SPicture>>& rows, const std::string& dir, DrawFn litKey);
 
 // The hit area: every pixel of a white key's visible part holds the key's number in its blue
 // byte; the black keys, the gaps between the white keys and everything off the keyboard hold

@@ -22,6 +22,7 @@
 #include "catalogue.h"
 #include "menu_tile.h"
 #include "paint.h"
+#include "safari_shapes.h"
 #include "scenery.h"
 
 namespace pictures {
@@ -201,16 +202,8 @@ void SafariScene(cairo_t* cr)
 // ---------------------------------------------------------------------------------------------
 // The game's screen: the savanna and its ten animals.
 
-struct SPt {
-    double x, y;
-};
-
-SPt BezierAt(const SPt& a, const SPt& b, const SPt& c, const SPt& d, double t)
-{
-    const double u = 1 - t;
-    return {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
-            u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
-}
+using safari::BezierAt;
+using safari::SPt;
 
 // The two sides of a tube along a chain of cubic curves: points holds the start and then three
 // points per curve (two handles and the end), widths one width per node of the chain.
@@ -424,22 +417,8 @@ void FarAcacia(cairo_t* cr, double x, double ground, double s, uint32_t leaf)
     const SShade& bark = Shade(0xa08a70);
     const SShade& crown = Shade(leaf);
     ShadedSurface(
-        cr,
-        [=](cairo_t* g) {
-            cairo_move_to(g, x - 2 * s, ground);
-            cairo_curve_to(g, x - 1 * s, ground - 14 * s, x - 6 * s, ground - 24 * s, x - 12 * s,
-                           ground - 30 * s);
-            cairo_line_to(g, x - 9 * s, ground - 31 * s);
-            cairo_curve_to(g, x - 3 * s, ground - 26 * s, x, ground - 22 * s, x + 1 * s,
-                           ground - 20 * s);
-            cairo_curve_to(g, x + 4 * s, ground - 25 * s, x + 8 * s, ground - 29 * s, x + 12 * s,
-                           ground - 31 * s);
-            cairo_line_to(g, x + 14 * s, ground - 29 * s);
-            cairo_curve_to(g, x + 8 * s, ground - 24 * s, x + 2 * s, ground - 14 * s, x + 2.5 * s,
-                           ground);
-            cairo_close_path(g);
-        },
-        bark, ground - 30 * s, ground, 0.8);
+        cr, [=](cairo_t* g) { safari::FarAcaciaTrunk(g, x, ground, s); }, bark, ground - 30 * s,
+        ground, 0.8);
     const auto top = [=](cairo_t* g) {
         Ellipse(g, x - 6 * s, ground - 33 * s, 16 * s, 5 * s);
         Ellipse(g, x + 8 * s, ground - 34 * s, 15 * s, 5 * s);
@@ -522,16 +501,12 @@ void LeftAcacia(cairo_t* cr)
     // The canopy's shadow on the ground and the shade the lion lies in.
     SoftShadow(
         cr, [](cairo_t* g) { Ellipse(g, 150, 316, 150, 16); }, 0, 0, 14, 0.22);
+    // The trunk, spreading into its roots at the ground.
+    static constexpr SPt kTrunk[16] = {
+        {22, 338}, {36, 332}, {42, 318}, {42, 298}, {42, 264}, {54, 236}, {62, 212}, {80, 214},
+        {74, 240}, {66, 270}, {68, 300}, {70, 318}, {76, 332}, {92, 338}, {70, 342}, {44, 342}};
     const auto boughs = [](cairo_t* g) {
-        // The trunk, spreading into its roots at the ground.
-        cairo_move_to(g, 22, 338);
-        cairo_curve_to(g, 36, 332, 42, 318, 42, 298);
-        cairo_curve_to(g, 42, 264, 54, 236, 62, 212);
-        cairo_line_to(g, 80, 214);
-        cairo_curve_to(g, 74, 240, 66, 270, 68, 300);
-        cairo_curve_to(g, 70, 318, 76, 332, 92, 338);
-        cairo_curve_to(g, 70, 342, 44, 342, 22, 338);
-        cairo_close_path(g);
+        safari::AcaciaTrunk(g, kTrunk);
         Tube(g, {{72, 216}, {64, 160}, {40, 110}, {30, 62}}, {16, 7});
         Tube(g, {{70, 222}, {90, 160}, {120, 110}, {150, 60}}, {14, 6});
         Tube(g, {{66, 238}, {110, 200}, {170, 190}, {262, 186}}, {16, 6});
@@ -584,14 +559,7 @@ void RightAcacia(cairo_t* cr)
     SoftShadow(
         cr, [](cairo_t* g) { Ellipse(g, 730, 384, 70, 9); }, 0, 0, 8, 0.22);
     const auto boughs = [](cairo_t* g) {
-        cairo_move_to(g, 724, 392);
-        cairo_curve_to(g, 736, 388, 740, 378, 740, 364);
-        cairo_curve_to(g, 740, 352, 736, 342, 730, 330);
-        cairo_line_to(g, 748, 328);
-        cairo_curve_to(g, 750, 342, 752, 356, 754, 366);
-        cairo_curve_to(g, 756, 380, 762, 388, 776, 392);
-        cairo_curve_to(g, 756, 396, 740, 396, 724, 392);
-        cairo_close_path(g);
+        safari::AcaciaTrunk(g, safari::kRightAcaciaTrunk);
         Tube(g, {{742, 336}, {700, 330}, {650, 334}, {592, 330}}, {15, 7});
         Tube(g, {{738, 334}, {724, 300}, {708, 286}, {690, 274}}, {12, 6});
         Tube(g, {{740, 334}, {756, 300}, {770, 284}, {786, 270}}, {12, 6});
@@ -624,24 +592,10 @@ void RightAcacia(cairo_t* cr)
 // frog sits on the sandy bank in front of it.
 void Waterhole(cairo_t* cr)
 {
-    const auto bank = [](cairo_t* g) {
-        cairo_move_to(g, -10, 392);
-        cairo_curve_to(g, 60, 380, 200, 384, 300, 396);
-        cairo_curve_to(g, 360, 404, 372, 446, 350, 486);
-        cairo_curve_to(g, 330, 530, 300, 566, 230, 572);
-        cairo_line_to(g, -10, 572);
-        cairo_close_path(g);
-    };
+    const auto bank = [](cairo_t* g) { safari::WaterholeBank(g, 572); };
     const SShade& sand = Shade(0xecd29a);
     ShadedSurface(cr, bank, sand, 380, 570, 2);
-    const auto water = [](cairo_t* g) {
-        cairo_move_to(g, -10, 404);
-        cairo_curve_to(g, 60, 394, 200, 396, 290, 410);
-        cairo_curve_to(g, 346, 420, 346, 464, 322, 486);
-        cairo_curve_to(g, 290, 512, 220, 506, 150, 504);
-        cairo_curve_to(g, 80, 502, 30, 512, -10, 514);
-        cairo_close_path(g);
-    };
+    const auto water = [](cairo_t* g) { safari::WaterholeWater(g, 512); };
     cairo_new_path(cr);
     water(cr);
     Stops(cr, 398, 512, {{0, 0xa8e2f4}, {0.5, 0x6cc3e6}, {1, 0x4aa8d8}});
@@ -862,18 +816,7 @@ void Background(cairo_t* cr, const SCanvas&)
 void MacawWing(cairo_t* cr, double length, bool far)
 {
     const double l = length;
-    const auto wing = [=](cairo_t* g) {
-        cairo_move_to(g, -2, -9);
-        cairo_curve_to(g, l * 0.35, -16, l * 0.75, -15, l, -4);
-        for (int i = 0; i < 5; ++i) {
-            const double x0 = l * (1 - i * 0.15), x1 = l * (1 - (i + 1) * 0.15);
-            const double y0 = -4 + i * 3.4, y1 = -4 + (i + 1) * 3.4;
-            cairo_curve_to(g, x0 + 4, y0 + 8, x1 + 8, y1 + 12, x1, y1 + 4);
-        }
-        cairo_curve_to(g, l * 0.2, 16, l * 0.05, 14, -2, 10);
-        cairo_curve_to(g, -10, 8, -10, -7, -2, -9);
-        cairo_close_path(g);
-    };
+    const auto wing = [=](cairo_t* g) { safari::SpreadWing(g, l, safari::kParrotWing); };
     const SShade& blue = Shade(far ? 0x2f73c0 : palette::kBlue);
     ShadedSurface(cr, wing, blue, -16, 20, 1.6);
     Inside(cr, wing, [&] {
@@ -885,7 +828,7 @@ void MacawWing(cairo_t* cr, double length, bool far)
             Hex(far ? 0xc93b30 : palette::kRed));
         // The edges between the flight feathers.
         for (int i = 1; i < 5; ++i) {
-            const double x1 = l * (1 - i * 0.15), y1 = -4 + i * 3.4 + 4;
+            const auto [x1, y1] = safari::FeatherEdge(l, i, safari::kParrotWing);
             Line(cr, x1, y1, x1 - l * 0.2, y1 - 7, WithAlpha(blue.dark, 0.55), 1.1);
         }
     });
@@ -964,24 +907,13 @@ void DrawParrot(cairo_t* cr, const SCanvas& c)
             cr, [](cairo_t* g) { Ellipse(g, 115, 55, 5, 3); }, Hex(0xe27a8a));
     }
     Turned(cr, 112, 42, calling ? -0.12 : 0, [&] {
-        const auto upper = [](cairo_t* g) {
-            cairo_move_to(g, 108, 34);
-            cairo_curve_to(g, 122, 30, 132, 40, 128, 58);
-            cairo_curve_to(g, 126, 62, 123, 62, 123, 58);
-            cairo_curve_to(g, 122, 54, 116, 52, 108, 52);
-            cairo_close_path(g);
-        };
+        const auto upper = [](cairo_t* g) { safari::ParrotUpperBeak(g); };
         ShadedSurface(cr, upper, horn, 32, 60, 1.3);
         Gloss(cr, upper, 110, 32, 14, 10, 0.5);
     });
     // The near wing: folded along the side, or spread.
     if (f == 0) {
-        const auto wing = [](cairo_t* g) {
-            cairo_move_to(g, 90, 62);
-            cairo_curve_to(g, 106, 80, 92, 112, 50, 128);
-            cairo_curve_to(g, 56, 106, 62, 74, 90, 62);
-            cairo_close_path(g);
-        };
+        const auto wing = [](cairo_t* g) { safari::ParrotFoldedWing(g); };
         ShadedSurface(cr, wing, blue, 62, 128, 1.6);
         Inside(cr, wing, [&] {
             Fill(
@@ -1108,11 +1040,7 @@ void DrawElephant(cairo_t* cr, const SCanvas& c)
     GroundShadow(cr, 132, 182, 92, 5.5, 0.35);
     // The tail.
     Fill(
-        cr,
-        [](cairo_t* g) {
-            Tube(g, {{204, 96}, {214, 110}, {216, 126}, {212, 140}}, {4, 3});
-        },
-        skin.dark);
+        cr, [](cairo_t* g) { safari::ElephantTail(g, Tube); }, skin.dark);
     ShadedSurface(
         cr, [](cairo_t* g) { Ellipse(g, 212, 143, 3.5, 6); }, Shade(0x6a6f80), 137, 149, 1);
     // The far legs.
@@ -1122,31 +1050,9 @@ void DrawElephant(cairo_t* cr, const SCanvas& c)
     };
     Blob(cr, farLegs, skinFar, 120, 180, 1.6);
     // The trunk of each frame: down, forward, raised high, coming down.
-    const auto trunk = [f](cairo_t* g) {
-        switch (f) {
-            case 1:
-                Tube(g, {{44, 92}, {22, 110}, {4, 108}, {6, 80}}, {28, 13});
-                Tube(g, {{6, 82}, {7, 74}, {12, 70}, {17, 72}}, {13, 11});
-                break;
-            case 2:
-                Tube(g, {{48, 86}, {22, 78}, {12, 54}, {22, 28}}, {28, 14});
-                Tube(g, {{22, 30}, {25, 22}, {30, 18}, {36, 16}}, {14, 17});
-                break;
-            case 3:
-                Tube(g, {{44, 94}, {20, 118}, {10, 130}, {4, 112}}, {28, 13});
-                Tube(g, {{4, 114}, {2, 106}, {6, 100}, {12, 102}}, {13, 11});
-                break;
-            default:
-                Tube(g, {{44, 96}, {26, 122}, {32, 150}, {22, 170}}, {28, 13});
-                Tube(g, {{22, 168}, {18, 178}, {10, 178}, {8, 170}}, {13, 11});
-                break;
-        }
-    };
+    const auto trunk = [f](cairo_t* g) { safari::ElephantTrunk(g, f, Tube, 17); };
     const auto body = [&](cairo_t* g) {
-        Ellipse(g, 140, 102, 70, 50);
-        RoundedRect(g, 72, 118, 28, 64, 11);
-        RoundedRect(g, 150, 118, 28, 64, 11);
-        Circle(g, 68, 76, 38);
+        safari::ElephantBody(g);
         trunk(g);
     };
     Blob(cr, body, skin, 38, 182, 2);
@@ -1203,14 +1109,7 @@ void DrawElephant(cairo_t* cr, const SCanvas& c)
     cairo_translate(cr, 90, 80);
     cairo_scale(cr, flap, 1);
     cairo_translate(cr, -90, -80);
-    const auto ear = [](cairo_t* g) {
-        cairo_move_to(g, 90, 46);
-        cairo_curve_to(g, 112, 34, 142, 46, 140, 82);
-        cairo_curve_to(g, 138, 114, 120, 130, 106, 136);
-        cairo_curve_to(g, 96, 140, 92, 128, 96, 118);
-        cairo_curve_to(g, 88, 104, 84, 70, 90, 46);
-        cairo_close_path(g);
-    };
+    const auto ear = [](cairo_t* g) { safari::ElephantEar(g); };
     SoftShadow(cr, ear, 3, 3, 4, 0.25);
     ShadedSurface(cr, ear, skin, 40, 136, 1.8);
     Fill(
@@ -1417,9 +1316,9 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
     const SColour stripe = Hex(0x30344a);
     const SShade& snout = Shade(0x4d5064);
     const int f = c.frame;
-    const double nod[] = {0, -0.2, -0.42, -0.16, 0, 0};
-    const double kick[] = {0, 0, 0, -0.25, -0.85, -0.4};
-    const SPt neckRoot{98, 66}, hip{166, 76};
+    const auto& nod = safari::kZebraNod;
+    const auto& kick = safari::kZebraKick;
+    const SPt neckRoot = safari::kZebraNeckRoot, hip = safari::kZebraHip;
     // The zebra is drawn a little smaller than its own coordinates, standing on the bottom.
     cairo_save(cr);
     cairo_translate(cr, 0, c.height * 0.045);
@@ -1427,9 +1326,7 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
     GroundShadow(cr, 128, 149, 80, 4.5, 0.35);
     // One leg from its top (x, top) down to the hoof at y 148.
     const auto leg = [](double x, double top, double w) {
-        return [=](cairo_t* g) {
-            Tube(g, {{x, top}, {x, top + 24}, {x - 1, 118}, {x, 144}}, {w, w * 0.62});
-        };
+        return [=](cairo_t* g) { safari::ZebraLeg(g, Tube, x, top, w); };
     };
     const auto legStripes = [&](double x, double from) {
         for (double y = from; y < 138; y += 8.5) Line(cr, x - 12, y, x + 12, y + 2, stripe, 3.8);
@@ -1438,8 +1335,7 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
     };
     // The tail, swinging when it kicks.
     const double swing = kick[f] * 14;
-    const std::vector<SPt> tail = {
-        {186, 60}, {196, 70}, {200 + swing * 0.3, 90}, {198 - swing, 108}};
+    const std::vector<SPt> tail = safari::ZebraTail(swing);
     Fill(
         cr,
         [&](cairo_t* g) {
@@ -1462,22 +1358,13 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
         Inside(cr, path, [&] { legStripes(x, 100); });
     }
     // The parts that move are drawn in their own turned frames.
-    const auto neck = [](cairo_t* g) {
-        Tube(g, {{100, 66}, {84, 52}, {74, 38}, {62, 26}}, {38, 26});
-    };
-    const auto head = [](cairo_t* g) {
-        Circle(g, 60, 26, 15);
-        Tube(g, {{58, 26}, {46, 34}, {34, 46}, {26, 58}}, {26, 19});
-    };
-    const auto kicking = [](cairo_t* g) {
-        Tube(g, {{170, 84}, {170, 108}, {169, 118}, {171, 144}}, {16, 10});
-    };
-    const auto body = [](cairo_t* g) {
-        Ellipse(g, 132, 70, 58, 28);
-        Ellipse(g, 164, 74, 22, 24);
-    };
+    const auto neck = [](cairo_t* g) { safari::ZebraNeck(g, Tube); };
+    const auto head = [](cairo_t* g) { safari::ZebraHead(g, Tube); };
+    const auto kicking = [](cairo_t* g) { safari::ZebraKickingLeg(g, Tube); };
+    const auto body = [](cairo_t* g) { safari::ZebraBody(g); };
     // The upright mane along the back of the neck, behind it.
-    const std::vector<SPt> maneLine = {{66, 12}, {80, 16}, {98, 30}, {114, 50}};
+    const std::vector<SPt> maneLine(std::begin(safari::kZebraManeLine),
+                                    std::end(safari::kZebraManeLine));
     Turned(cr, neckRoot.x, neckRoot.y, nod[f], [&] {
         const auto mane = [&](cairo_t* g) { Tube(g, maneLine, {10, 8}); };
         ShadedSurface(cr, mane, coat, 8, 56, 1.4);
@@ -1489,15 +1376,9 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
             }
         });
     });
-    const auto figure = [&](cairo_t* g) {
-        body(g);
-        leg(96, 82, 16)(g);
-        Turned(g, hip.x, hip.y, kick[f], [&] { kicking(g); });
-        Turned(g, neckRoot.x, neckRoot.y, nod[f], [&] {
-            neck(g);
-            head(g);
-        });
-    };
+    const auto figure = [&](cairo_t* g) { safari::Zebra(g, f, Tube); };
+    const SPt* neckLine = safari::kZebraNeckLine;
+    const SPt* faceLine = safari::kZebraFaceLine;
     Blob(cr, figure, coat, 30, 148, 1.8);
     // The stripes, each set kept inside its part: bending down the body, round the rump,
     // across the legs, the neck and the face.
@@ -1505,17 +1386,11 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
         for (int i = 0; i < 7; ++i) {
             const double x = 86 + i * 11;
             Stroke(
-                cr,
-                [=](cairo_t* g) {
-                    cairo_move_to(g, x + 6, 36);
-                    cairo_curve_to(g, x + 1, 56, x + 4, 80, x - 3, 104);
-                },
-                stripe, 5.2);
+                cr, [=](cairo_t* g) { safari::ZebraBodyStripe(g, x); }, stripe, 5.2);
         }
         for (int i = 0; i < 3; ++i) {
             Stroke(
-                cr, [=](cairo_t* g) { cairo_arc(g, 190, 88, 14 + i * 11, M_PI * 0.9, M_PI * 1.5); },
-                stripe, 5);
+                cr, [=](cairo_t* g) { safari::ZebraRumpStripe(g, i); }, stripe, 5);
         }
     });
     Inside(cr, leg(96, 82, 16), [&] { legStripes(96, 102); });
@@ -1527,8 +1402,8 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
             Turned(cr, neckRoot.x, neckRoot.y, nod[f], [&] {
                 Inside(cr, neck, [&] {
                     for (int i = 0; i < 6; ++i) {
-                        const SPt p =
-                            BezierAt({100, 66}, {84, 52}, {74, 38}, {62, 26}, 0.08 + i * 0.15);
+                        const SPt p = BezierAt(neckLine[0], neckLine[1], neckLine[2], neckLine[3],
+                                               0.08 + i * 0.15);
                         Line(cr, p.x - 16, p.y + 16, p.x + 16, p.y - 15, stripe, 4.6);
                     }
                 });
@@ -1537,7 +1412,8 @@ void DrawZebra(cairo_t* cr, const SCanvas& c)
     Turned(cr, neckRoot.x, neckRoot.y, nod[f], [&] {
         Inside(cr, head, [&] {
             for (int i = 0; i < 3; ++i) {
-                const SPt p = BezierAt({58, 26}, {46, 34}, {34, 46}, {26, 58}, 0.42 + i * 0.17);
+                const SPt p =
+                    BezierAt(faceLine[0], faceLine[1], faceLine[2], faceLine[3], 0.42 + i * 0.17);
                 Line(cr, p.x + 1.5, p.y + 1.5, p.x - 12, p.y - 12, stripe, 3);
             }
             for (const double a : {-2.6, -2.1})
@@ -1726,18 +1602,7 @@ void DrawMonkey(cairo_t* cr, const SCanvas& c)
 void FlamingoWing(cairo_t* cr, double length, bool far)
 {
     const double l = length;
-    const auto wing = [=](cairo_t* g) {
-        cairo_move_to(g, -2, -10);
-        cairo_curve_to(g, l * 0.4, -20, l * 0.8, -16, l, -6);
-        for (int i = 0; i < 5; ++i) {
-            const double x0 = l * (1 - i * 0.12), x1 = l * (1 - (i + 1) * 0.12);
-            const double y0 = -6 + i * 4, y1 = -6 + (i + 1) * 4;
-            cairo_curve_to(g, x0 + 3, y0 + 8, x1 + 6, y1 + 12, x1, y1 + 4);
-        }
-        cairo_curve_to(g, l * 0.3, 18, l * 0.1, 16, -2, 12);
-        cairo_curve_to(g, -11, 10, -11, -8, -2, -10);
-        cairo_close_path(g);
-    };
+    const auto wing = [=](cairo_t* g) { safari::SpreadWing(g, l, safari::kFlamingoWing); };
     const SShade& black = Shade(0x3a3c4e);
     const SShade& pink = Shade(far ? 0xe0628e : 0xef6d98);
     ShadedSurface(cr, wing, black, -18, 20, 1.5);
@@ -1748,7 +1613,7 @@ void FlamingoWing(cairo_t* cr, double length, bool far)
             cr, [=](cairo_t* g) { Ellipse(g, -2, -3, l * 0.34, 16); },
             Hex(far ? 0xec86a8 : 0xf7a0bd));
         for (int i = 1; i < 5; ++i) {
-            const double x1 = l * (1 - i * 0.12), y1 = -6 + i * 4 + 4;
+            const auto [x1, y1] = safari::FeatherEdge(l, i, safari::kFlamingoWing);
             Line(cr, x1, y1, x1 - l * 0.16, y1 - 8, WithAlpha(Hex(0x8a8da6), 0.8), 1.1);
         }
     });
@@ -1811,32 +1676,16 @@ void DrawFlamingo(cairo_t* cr, const SCanvas& c)
     Blob(cr, body, pink, 4, 100, 1.8);
     Gloss(cr, body, 40, 56, 60, 18, 0.35);
     // The head: eye and the bent beak, pale with a black tip.
-    const SPt head = bent ? SPt{124, 104} : SPt{106, 14};
+    const SPt head = safari::FlamingoHead(bent);
     Cheek(cr, head.x + 2, head.y + 4, 4, 3);
     Eye(cr, head.x - 1, head.y - 2, 4.2, 1, 0, pink.dark);
     Turned(cr, head.x, head.y, bent ? 0.9 : 0, [&] {
         const double x = head.x, y = head.y;
-        const auto beak = [=](cairo_t* g) {
-            cairo_move_to(g, x + 4, y - 7);
-            cairo_curve_to(g, x + 12, y - 9, x + 20, y - 7, x + 23, y + 1);
-            cairo_curve_to(g, x + 25, y + 7, x + 23, y + 13, x + 19, y + 18);
-            cairo_curve_to(g, x + 17, y + 12, x + 15, y + 7, x + 11, y + 5);
-            cairo_curve_to(g, x + 9, y + 4.5, x + 6, y + 5, x + 4, y + 5);
-            cairo_close_path(g);
-        };
+        const auto beak = [=](cairo_t* g) { safari::FlamingoBeak(g, x, y); };
         ShadedSurface(cr, beak, Shade(0xfbe0e6), y - 8, y + 14, 1.2);
         Inside(cr, beak, [&] {
             Fill(
-                cr,
-                [=](cairo_t* g) {
-                    cairo_move_to(g, x + 22, y - 12);
-                    cairo_line_to(g, x + 40, y - 12);
-                    cairo_line_to(g, x + 40, y + 30);
-                    cairo_line_to(g, x + 8, y + 30);
-                    cairo_line_to(g, x + 13, y + 5);
-                    cairo_close_path(g);
-                },
-                Hex(0x3a3c4e));
+                cr, [=](cairo_t* g) { safari::FlamingoBeakTip(g, x, y); }, Hex(0x3a3c4e));
         });
         Stroke(cr, beak, Shade(0xd88aa0).dark, 1.2);
     });
@@ -1847,13 +1696,7 @@ void DrawFlamingo(cairo_t* cr, const SCanvas& c)
             FlamingoWing(cr, 84, false);
         });
     } else {
-        const auto wing = [](cairo_t* g) {
-            cairo_move_to(g, 92, 66);
-            cairo_curve_to(g, 96, 82, 76, 94, 52, 92);
-            cairo_curve_to(g, 40, 91, 32, 88, 26, 82);
-            cairo_curve_to(g, 40, 76, 60, 62, 92, 66);
-            cairo_close_path(g);
-        };
+        const auto wing = [](cairo_t* g) { safari::FlamingoFoldedWing(g); };
         ShadedSurface(cr, wing, deep, 64, 94, 1.5);
         Inside(cr, wing, [&] {
             Fill(
@@ -1985,27 +1828,17 @@ void DrawSnake(cairo_t* cr, const SCanvas& c)
 {
     const SShade& green = Shade(0x3aa863);
     const int f = c.frame;
-    const double sway[] = {0, -12, 0, 12};
     const bool tongue = f == 1 || f == 3;
-    const double s = sway[f];
+    const double s = safari::kSnakeSway[f];
     GroundShadow(cr, 104, 180, 86, 5, 0.35);
     // The body from the tail tip: the bottom coil, round the left end up to the middle coil,
     // round the right end up to the top coil, and the neck rising from it, swaying.
+    const std::vector<std::vector<SPt>> lines = safari::SnakeCoils(s);
     const STube coils[] = {
-        TubeOf({{192, 178}, {180, 183}, {170, 172}, {150, 168}, {110, 163}, {60, 162}, {40, 166}},
-               {3, 22, 28}),
-        TubeOf({{40, 166}, {10, 172}, {8, 142}, {40, 141}, {80, 138}, {130, 138}, {162, 142}},
-               {28, 27, 26}),
-        TubeOf({{162, 142}, {192, 146}, {190, 118}, {160, 117}, {130, 114}, {96, 114}, {76, 118}},
-               {26, 25, 23}),
-        TubeOf({{76, 118},
-                {50, 122},
-                {44, 100},
-                {64 + s * 0.4, 88},
-                {88 + s * 0.7, 74},
-                {96 + s, 56},
-                {80 + s, 46}},
-               {23, 20, 18}),
+        TubeOf(lines[0], {3, 22, 28}),
+        TubeOf(lines[1], {28, 27, 26}),
+        TubeOf(lines[2], {26, 25, 23}),
+        TubeOf(lines[3], {23, 20, 18}),
     };
     const auto body = [&](cairo_t* g) {
         for (const STube& tube : coils) TubePath(g, tube);

@@ -25,6 +25,7 @@
 #include "menu_tile.h"
 #include "paint.h"
 #include "scenery.h"
+#include "sea_shapes.h"
 
 namespace pictures {
 
@@ -503,16 +504,7 @@ struct SPose {
 };
 SPose PoseOf(int frame)
 {
-    switch (frame) {
-        case 1:
-            return {EPose::Turning, -1};
-        case 2:
-            return {EPose::Side, -1};
-        case 3:
-            return {EPose::Turning, 1};
-        default:
-            return {EPose::Side, 1};
-    }
+    return {sea::Turning(frame) ? EPose::Turning : EPose::Side, sea::Facing(frame)};
 }
 
 // The turn: the snout swung about 52 degrees towards the viewer.
@@ -1427,28 +1419,9 @@ SFishLook SilverStriped()
 
 SFishLook LookOf(int fish)
 {
-    switch (fish) {
-        case 1:
-            return BlueTang();
-        case 2:
-            return YellowRound();
-        case 3:
-            return GreenStriped();
-        case 4:
-            return PurpleSpotted();
-        case 5:
-            return RedVeiltail();
-        case 6:
-            return PinkPuffer();
-        case 7:
-            return TealAngelfish();
-        case 8:
-            return Goldfish();
-        case 9:
-            return SilverStriped();
-        default:
-            return Clownfish();
-    }
+    return sea::FishNumber<SFishLook>(
+        fish, {Clownfish, BlueTang, YellowRound, GreenStriped, PurpleSpotted, RedVeiltail,
+               PinkPuffer, TealAngelfish, Goldfish, SilverStriped});
 }
 
 // One frame of fish c.param at rest.
@@ -1557,25 +1530,16 @@ void GlassBubble(cairo_t* cr, double x, double y, double r, double alpha)
 // the bottom, so the cloud keeps bubbling up round the middle of the picture.
 void DrawBubbles(cairo_t* cr, const SCanvas& c)
 {
-    const double w = c.width, h = c.height;
     // Each bubble: its column across, its radius, where it is in its rise in frame 0.
-    constexpr std::tuple<double, double, double> kBubbles[] = {
+    constexpr sea::SCloudBubble kBubbles[] = {
         {0.50, 11.0, 0.12}, {0.22, 7.5, 0.40}, {0.78, 8.0, 0.66}, {0.40, 5.5, 0.90},
         {0.68, 5.0, 0.26},  {0.14, 4.2, 0.78}, {0.86, 4.0, 0.50}, {0.56, 6.5, 0.58},
         {0.30, 3.8, 0.16},  {0.62, 3.2, 0.02}, {0.36, 8.5, 0.70}, {0.74, 3.6, 0.86},
         {0.18, 5.0, 0.06},  {0.88, 6.0, 0.22},
     };
-    const double bottom = h - 10, rise = h - 22;
-    for (const auto& [col, r0, phase] : kBubbles) {
-        const double t = std::fmod(phase + c.frame / 3.0, 1.0);
-        const double r = r0 * (0.72 + 0.4 * t);
-        const double x = 6 + col * (w - 12) + std::sin((t + col) * 2 * M_PI) * 3;
-        const double y = bottom - t * rise;
-        // Bubbles fade in at the bottom and out near the top.
-        const double alpha = std::min({1.0, 0.5 + t * 3, (1 - t) * 4 + 0.2});
-        GlassBubble(cr, std::clamp(x, r + 1.5, w - r - 1.5), std::clamp(y, r + 1.5, h - r - 1.5), r,
-                    alpha);
-    }
+    sea::BubbleCloud(
+        c, kBubbles, {10, 22, 0.72, 0.4, 3, 0.5},
+        [&](double x, double y, double r, double alpha) { GlassBubble(cr, x, y, r, alpha); });
 }
 
 // --- The aquarium. ---
@@ -1609,32 +1573,26 @@ void Water(cairo_t* cr)
 // Soft beams of sunlight slanting down from the surface, fading out in the deep.
 void LightRays(cairo_t* cr)
 {
-    cairo_push_group(cr);
-    for (const auto& [x, w, lean] : {std::tuple{120.0, 46.0, 60.0},
-                                     {250.0, 24.0, 70.0},
-                                     {345.0, 62.0, 80.0},
-                                     {520.0, 34.0, 90.0},
-                                     {610.0, 70.0, 100.0},
-                                     {735.0, 30.0, 110.0}}) {
-        SoftGlow(
-            cr,
-            [&](cairo_t* g) {
-                Polygon(g, {{x - w / 2, -20},
-                            {x + w / 2, -20},
-                            {x + lean + w * 0.9, 520},
-                            {x + lean - w * 0.9, 520}});
-            },
-            0, 0, 14, Hex(palette::kWhite, 0.5));
-    }
-    cairo_pattern_t* rays = cairo_pop_group(cr);
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 0, 480);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.55);
-    cairo_pattern_add_color_stop_rgba(fade, 0.5, 0, 0, 0, 0.25);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, rays);
-    cairo_mask(cr, fade);
-    cairo_pattern_destroy(fade);
-    cairo_pattern_destroy(rays);
+    sea::FadingBeams(cr,
+                     [&] {
+                         for (const auto& [x, w, lean] : {std::tuple{120.0, 46.0, 60.0},
+                                                          {250.0, 24.0, 70.0},
+                                                          {345.0, 62.0, 80.0},
+                                                          {520.0, 34.0, 90.0},
+                                                          {610.0, 70.0, 100.0},
+                                                          {735.0, 30.0, 110.0}}) {
+                             SoftGlow(
+                                 cr,
+                                 [&](cairo_t* g) {
+                                     Polygon(g, {{x - w / 2, -20},
+                                                 {x + w / 2, -20},
+                                                 {x + lean + w * 0.9, 520},
+                                                 {x + lean - w * 0.9, 520}});
+                                 },
+                                 0, 0, 14, Hex(palette::kWhite, 0.5));
+                         }
+                     },
+                     {{0, 0.55}, {0.5, 0.25}, {1, 0}});
 }
 
 // Far away at the back of the aquarium: hazy blue-green hills of rock and reef.
@@ -2233,11 +2191,7 @@ std::vector<std::vector<SPicture>> Rows()
         Frames("gfx\\sea\\bubbles\\bubble#.png", 3, 60, 70, DrawBubbles),
         GameButton<kFrame, SeaScene>(5),
     };
-    for (int fish = 0; fish < 10; ++fish) {
-        const std::string name = "fish" + std::to_string(fish) + "#.png";
-        rows.push_back(Frames("gfx\\sea\\fish\\normal\\" + name, 4, 120, 80, DrawFish, fish));
-        rows.push_back(Frames("gfx\\sea\\fish\\lit\\" + name, 4, 120, 80, DrawLitFish, fish));
-    }
+    sea::AddFishRows(rows, "gfx\\sea\\", DrawFish, DrawLitFish);
     return rows;
 }
 
