@@ -70,22 +70,10 @@ void RoundedShape(cairo_t* cr, const std::vector<SCorner>& corners)
 
 // --- The garments. ---
 
-// A shape that is the same on both sides of the middle: the corners of its right half from
-// the top of the middle line down to the bottom of it (shop_shapes.h mirrors them).
-void SymmetricShape(cairo_t* cr, std::initializer_list<SCorner> right)
-{
-    RoundedShape(cr, Mirrored(right));
-}
-
 // Adds a path and its mirror image across the middle.
 void WithMirror(cairo_t* cr, const PathFn& path)
 {
-    path(cr);
-    cairo_save(cr);
-    cairo_translate(cr, kGarmentWidth, 0);
-    cairo_scale(cr, -1, 1);
-    path(cr);
-    cairo_restore(cr);
+    BothSides(cr, [&] { path(cr); });
 }
 
 // The tones of one cloth: the flat fill, its one shade step (bands, cuffs, pockets), the
@@ -161,15 +149,7 @@ void Under(cairo_t* cr, const PathFn& silhouette, bool picked)
         cairo_pattern_add_color_stop_rgba(light, 0, warm.r, warm.g, warm.b, 0.95);
         cairo_pattern_add_color_stop_rgba(light, 0.75, warm.r, warm.g, warm.b, 0.8);
         cairo_pattern_add_color_stop_rgba(light, 1, warm.r, warm.g, warm.b, 0);
-        cairo_matrix_t matrix;
-        cairo_matrix_init_scale(&matrix, 1.0 / 42, 1.0 / 63);
-        cairo_matrix_translate(&matrix, -kAxis, -63);
-        cairo_pattern_set_matrix(light, &matrix);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 0, kGarmentWidth, kGarmentHeight);
-        cairo_set_source(cr, light);
-        cairo_pattern_destroy(light);
-        cairo_fill(cr);
+        FillGarmentLight(cr, light);
         LitGlow(cr, silhouette, 7);
         LitGlow(cr, silhouette, 3);
     }
@@ -203,9 +183,7 @@ void Hook(cairo_t* cr, double bottom)
 {
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_arc(cr, kAxis, 6.2, 4, M_PI * 5 / 6, 2 * M_PI);
-    cairo_curve_to(cr, kAxis + 4, 9.4, kAxis, 9.6, kAxis, 12.5);
-    cairo_line_to(cr, kAxis, bottom);
+    HookPath(cr, bottom);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     SetColour(cr, kWire);
@@ -218,9 +196,7 @@ void WoodenHanger(cairo_t* cr)
 {
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, 9, 27);
-    cairo_curve_to(cr, 20, 22, 32, 16.5, kAxis, 16);
-    cairo_curve_to(cr, 52, 16.5, 64, 22, 75, 27);
+    HangerBarPath(cr, 9);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     SetColour(cr, Hex(palette::kInk));
     cairo_set_line_width(cr, 6);
@@ -253,19 +229,10 @@ void Clips(cairo_t* cr, double left, double right, double bottom)
 void RoundNeck(cairo_t* cr, const SCloth& cloth, double x0, double x1, double top, double dip,
                double band)
 {
-    const double w = x1 - x0;
     Fill(
-        cr,
-        [=](cairo_t* g) {
-            cairo_move_to(g, x0, top);
-            cairo_curve_to(g, x0 + w * 0.1, dip, x1 - w * 0.1, dip, x1, top);
-            cairo_curve_to(g, x1 - w * 0.3, top + 1.5, x0 + w * 0.3, top + 1.5, x0, top);
-            cairo_close_path(g);
-        },
-        cloth.inside);
+        cr, [=](cairo_t* g) { NeckInsidePath(g, x0, x1, top, dip); }, cloth.inside);
     cairo_new_path(cr);
-    cairo_move_to(cr, x0, top);
-    cairo_curve_to(cr, x0 + w * 0.1, dip, x1 - w * 0.1, dip, x1, top);
+    NecklinePath(cr, x0, x1, top, dip);
     cairo_save(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     SetColour(cr, cloth.line);
@@ -280,11 +247,7 @@ void RoundNeck(cairo_t* cr, const SCloth& cloth, double x0, double x1, double to
 // is its mirror image).
 void SleevePath(cairo_t* cr, double shoulder, double cuffBottom)
 {
-    RoundedShape(cr, {{shoulder - 7, 22, 3},
-                      {shoulder + 3, 24.5, 8},
-                      {80.5, cuffBottom, 2},
-                      {68, cuffBottom, 2},
-                      {shoulder - 4, 46, 4}});
+    RoundedShape(cr, LongSleeve(shoulder, cuffBottom));
 }
 
 void Sleeve(cairo_t* cr, const SCloth& cloth, double shoulder, double cuffTop, double cuffBottom)
@@ -323,19 +286,42 @@ void Button(cairo_t* cr, double x, double y, double r, SColour fill, const SClot
         cr, [=](cairo_t* g) { Circle(g, x, y, r); }, fill, cloth, 1);
 }
 
+// A top with long sleeves, most with a band along the hem: the outline of its body, with more
+// (a hood) and the sleeves, the band from hemX0 to hemX1, the
+// sleeves from the shoulder at x shoulder with their cuffs from cuffTop to cuffBottom, and the
+// foot of its hook.
+struct SLongSleeved {
+    PathFn body;
+    PathFn more = nullptr;
+    double hemX0 = 0, hemX1 = 0, hemTop = 0, hemBottom = 0;  // no band where hemX1 is 0
+    double shoulder, cuffTop, cuffBottom, hook;
+};
+
+// Draws the top: its light and shadow, then inside its outline the body and the hem band,
+// front (pockets, under the sleeves), the sleeves and rest; then the hook.
+void LongSleevedTop(cairo_t* cr, const SCloth& cloth, bool picked, const SLongSleeved& top,
+                    const std::function<void()>& rest, const std::function<void()>& front = {})
+{
+    const auto all = [&](cairo_t* g) {
+        top.body(g);
+        if (top.more) top.more(g);
+        BothSleevesPath(g, top.shoulder, top.cuffBottom);
+    };
+    Under(cr, all, picked);
+    Outlined(cr, all, [&] {
+        Fill(cr, top.body, cloth.base);
+        if (top.hemX1 > 0) HemBand(cr, cloth, top.hemX0, top.hemX1, top.hemTop, top.hemBottom);
+        if (front) front();
+        BothSides(cr, [&] { Sleeve(cr, cloth, top.shoulder, top.cuffTop, top.cuffBottom); });
+        rest();
+    });
+    Hook(cr, top.hook);
+}
+
 // 0: a red T-shirt.
 void TShirt(cairo_t* cr, const SCloth& cloth, bool picked)
 {
-    const auto body = [](cairo_t* g) {
-        SymmetricShape(g, {{kAxis, 16.5, 0},
-                           {50.5, 16.5, 1.5},
-                           {66, 21, 4},
-                           {81, 38, 2.5},
-                           {73.5, 50, 2},
-                           {66.5, 45, 2},
-                           {66.5, 110, 3},
-                           {kAxis, 111, 0}});
-    };
+    const auto body = [](cairo_t* g) { RoundedShape(g, TShirtBody(81, 38)); };
     Under(cr, body, picked);
     Outlined(cr, body, [&] {
         Fill(cr, body, cloth.base);
@@ -362,19 +348,16 @@ void TShirt(cairo_t* cr, const SCloth& cloth, bool picked)
 // 1: a blue jumper with ribbed cuffs and hem.
 void Jumper(cairo_t* cr, const SCloth& cloth, bool picked)
 {
-    const auto body = [](cairo_t* g) {
-        SymmetricShape(g,
-                       {{kAxis, 17, 0}, {52, 17, 2}, {66.5, 23, 6}, {66, 111, 3}, {kAxis, 112, 0}});
-    };
-    const auto all = [&](cairo_t* g) {
-        body(g);
-        BothSleevesPath(g, 62.5, 109);
-    };
-    Under(cr, all, picked);
-    Outlined(cr, all, [&] {
-        Fill(cr, body, cloth.base);
-        HemBand(cr, cloth, 18, 66, 100, 111.5);
-        BothSides(cr, [&] { Sleeve(cr, cloth, 62.5, 98, 109); });
+    const SLongSleeved top = {.body = [](cairo_t* g) { RoundedShape(g, TopBody(66.5, 66, 112)); },
+                              .hemX0 = 18,
+                              .hemX1 = 66,
+                              .hemTop = 100,
+                              .hemBottom = 111.5,
+                              .shoulder = 62.5,
+                              .cuffTop = 98,
+                              .cuffBottom = 109,
+                              .hook = 19.5};
+    LongSleevedTop(cr, cloth, picked, top, [&] {
         // The ribs of the hem and the cuffs.
         cairo_new_path(cr);
         for (double x = 23; x < 63; x += 5) {
@@ -390,21 +373,20 @@ void Jumper(cairo_t* cr, const SCloth& cloth, bool picked)
         Seam(cr, cloth, 0.9);
         RoundNeck(cr, cloth, 32.5, 51.5, 17.2, 25.5, 3.2);
     });
-    Hook(cr, 19.5);
 }
 
 // 2: a yellow sleeveless summer dress on a wooden hanger, with a band at the waist.
 void SummerDress(cairo_t* cr, const SCloth& cloth, bool picked)
 {
     const auto dress = [](cairo_t* g) {
-        SymmetricShape(g, {{kAxis, 27, 0},
-                           {46.5, 23, 4},
-                           {48, 16.5, 1},
-                           {55, 16.5, 1.5},
-                           {59, 34, 5},
-                           {54.5, 53, 4},
-                           {78, 114, 3},
-                           {kAxis, 118, 0}});
+        RoundedShape(g, Mirrored({{kAxis, 27, 0},
+                                  {46.5, 23, 4},
+                                  {48, 16.5, 1},
+                                  {55, 16.5, 1.5},
+                                  {59, 34, 5},
+                                  {54.5, 53, 4},
+                                  {78, 114, 3},
+                                  {kAxis, 118, 0}}));
     };
     const auto hanger = [](cairo_t* g) {
         cairo_move_to(g, 6, 27);
@@ -459,123 +441,104 @@ void SummerDress(cairo_t* cr, const SCloth& cloth, bool picked)
 // 3: a green hoodie: the hood lying on its back, a pocket and ribbed cuffs.
 void Hoodie(cairo_t* cr, const SCloth& cloth, bool picked)
 {
-    const auto body = [](cairo_t* g) {
-        SymmetricShape(g,
-                       {{kAxis, 19, 0}, {56, 19, 2}, {67, 24, 5}, {65.5, 112, 3}, {kAxis, 113, 0}});
-    };
     const auto hood = [](cairo_t* g) {
         cairo_new_sub_path(g);
-        cairo_move_to(g, 25.5, 23);
-        cairo_curve_to(g, 24, 13, 31, 10, kAxis, 10);
-        cairo_curve_to(g, 53, 10, 60, 13, 58.5, 23);
-        cairo_curve_to(g, 57, 32, 49, 38, kAxis, 38);
-        cairo_curve_to(g, 35, 38, 27, 32, 25.5, 23);
-        cairo_close_path(g);
+        HoodPath(g);
     };
-    const auto all = [&](cairo_t* g) {
-        body(g);
-        hood(g);
-        BothSleevesPath(g, 63, 110);
-    };
-    Under(cr, all, picked);
-    Outlined(cr, all, [&] {
-        Fill(cr, body, cloth.base);
-        HemBand(cr, cloth, 18.5, 65.5, 103, 112.5);
-        // The pocket across the front.
-        Piece(
-            cr,
-            [](cairo_t* g) {
-                RoundedShape(g, {{29, 74, 3}, {55, 74, 3}, {61, 97, 2}, {23, 97, 2}});
-            },
-            cloth.shade, cloth);
-        BothSides(cr, [&] { Sleeve(cr, cloth, 63, 99, 110); });
-        // The hood and the inside of it round the neck.
-        Piece(cr, hood, cloth.base, cloth);
-        Fill(
-            cr,
-            [](cairo_t* g) {
-                cairo_move_to(g, 33, 21);
-                cairo_curve_to(g, 33, 15, 37, 13, kAxis, 13);
-                cairo_curve_to(g, 47, 13, 51, 15, 51, 21);
-                cairo_curve_to(g, 51, 27, 47, 31, kAxis, 31);
-                cairo_curve_to(g, 37, 31, 33, 27, 33, 21);
-                cairo_close_path(g);
-            },
-            cloth.inside);
-        // The drawstrings.
-        cairo_new_path(cr);
-        WithMirror(cr, [](cairo_t* g) {
-            cairo_move_to(g, 47, 31.5);
-            cairo_curve_to(g, 48, 38, 47.5, 46, 48.5, 53);
+    const SLongSleeved top = {.body = [](cairo_t* g) { RoundedShape(g, HoodieBody()); },
+                              .more = hood,
+                              .hemX0 = 18.5,
+                              .hemX1 = 65.5,
+                              .hemTop = 103,
+                              .hemBottom = 112.5,
+                              .shoulder = 63,
+                              .cuffTop = 99,
+                              .cuffBottom = 110,
+                              .hook = 20};
+    LongSleevedTop(
+        cr, cloth, picked, top,
+        [&] {
+            // The hood and the inside of it round the neck.
+            Piece(cr, hood, cloth.base, cloth);
+            Fill(cr, HoodInsidePath, cloth.inside);
+            // The drawstrings.
+            cairo_new_path(cr);
+            WithMirror(cr, [](cairo_t* g) {
+                cairo_move_to(g, 47, 31.5);
+                cairo_curve_to(g, 48, 38, 47.5, 46, 48.5, 53);
+            });
+            cairo_save(cr);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            SetColour(cr, cloth.trim);
+            StrokeWidth(cr, 2);
+            cairo_restore(cr);
+        },
+        [&] {
+            // The pocket across the front.
+            Piece(
+                cr, [](cairo_t* g) { RoundedShape(g, HoodiePocket()); }, cloth.shade, cloth);
         });
-        cairo_save(cr);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        SetColour(cr, cloth.trim);
-        StrokeWidth(cr, 2);
-        cairo_restore(cr);
-    });
-    Hook(cr, 20);
 }
 
 // 4: an orange cardigan: a V-neck, buttons down its front, pockets and ribbed cuffs.
 void Cardigan(cairo_t* cr, const SCloth& cloth, bool picked)
 {
-    const auto body = [](cairo_t* g) {
-        SymmetricShape(g,
-                       {{kAxis, 17, 0}, {52, 17, 2}, {66.5, 23, 6}, {66, 111, 3}, {kAxis, 112, 0}});
-    };
-    const auto all = [&](cairo_t* g) {
-        body(g);
-        BothSleevesPath(g, 62.5, 108);
-    };
-    Under(cr, all, picked);
-    Outlined(cr, all, [&] {
-        Fill(cr, body, cloth.base);
-        HemBand(cr, cloth, 18, 66, 101, 111.5);
-        // The pockets.
-        BothSides(cr, [&] {
-            Piece(
-                cr, [](cairo_t* g) { RoundedRect(g, 22, 78, 14, 14, 2); }, cloth.shade, cloth);
+    const SLongSleeved top = {.body = [](cairo_t* g) { RoundedShape(g, TopBody(66.5, 66, 112)); },
+                              .hemX0 = 18,
+                              .hemX1 = 66,
+                              .hemTop = 101,
+                              .hemBottom = 111.5,
+                              .shoulder = 62.5,
+                              .cuffTop = 98,
+                              .cuffBottom = 108,
+                              .hook = 19};
+    LongSleevedTop(
+        cr, cloth, picked, top,
+        [&] {
+            // The V-neck, the band round it and down the front.
+            Fill(
+                cr,
+                [](cairo_t* g) {
+                    Polygon(g, {{34, 17}, {50, 17}, {kAxis, 46}});
+                },
+                cloth.inside);
+            cairo_new_path(cr);
+            cairo_move_to(cr, 33.5, 17);
+            cairo_line_to(cr, kAxis, 47);
+            cairo_line_to(cr, 50.5, 17);
+            cairo_move_to(cr, kAxis, 47);
+            cairo_line_to(cr, kAxis, 111.5);
+            cairo_save(cr);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            SetColour(cr, cloth.line);
+            cairo_set_line_width(cr, 4.4);
+            cairo_stroke_preserve(cr);
+            SetColour(cr, cloth.shade);
+            StrokeWidth(cr, 2.8);
+            cairo_restore(cr);
+            for (const double y : {55.0, 67.0, 79.0, 91.0})
+                Button(cr, kAxis, y, 2.4, cloth.trim, cloth);
+        },
+        [&] {
+            // The pockets.
+            BothSides(cr, [&] {
+                Piece(
+                    cr, [](cairo_t* g) { RoundedRect(g, 22, 78, 14, 14, 2); }, cloth.shade, cloth);
+            });
         });
-        BothSides(cr, [&] { Sleeve(cr, cloth, 62.5, 98, 108); });
-        // The V-neck, the band round it and down the front.
-        Fill(
-            cr,
-            [](cairo_t* g) {
-                Polygon(g, {{34, 17}, {50, 17}, {kAxis, 46}});
-            },
-            cloth.inside);
-        cairo_new_path(cr);
-        cairo_move_to(cr, 33.5, 17);
-        cairo_line_to(cr, kAxis, 47);
-        cairo_line_to(cr, 50.5, 17);
-        cairo_move_to(cr, kAxis, 47);
-        cairo_line_to(cr, kAxis, 111.5);
-        cairo_save(cr);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        SetColour(cr, cloth.line);
-        cairo_set_line_width(cr, 4.4);
-        cairo_stroke_preserve(cr);
-        SetColour(cr, cloth.shade);
-        StrokeWidth(cr, 2.8);
-        cairo_restore(cr);
-        for (const double y : {55.0, 67.0, 79.0, 91.0})
-            Button(cr, kAxis, y, 2.4, cloth.trim, cloth);
-    });
-    Hook(cr, 19);
 }
 
 // 5: a purple dress with short sleeves and a belt.
 void BeltedDress(cairo_t* cr, const SCloth& cloth, bool picked)
 {
     const auto dress = [](cairo_t* g) {
-        SymmetricShape(g, {{kAxis, 17, 0},
-                           {50, 17, 1.5},
-                           {58, 20, 3},
-                           {59.5, 40, 4},
-                           {55.5, 55, 3},
-                           {75, 116, 3},
-                           {kAxis, 119, 0}});
+        RoundedShape(g, Mirrored({{kAxis, 17, 0},
+                                  {50, 17, 1.5},
+                                  {58, 20, 3},
+                                  {59.5, 40, 4},
+                                  {55.5, 55, 3},
+                                  {75, 116, 3},
+                                  {kAxis, 119, 0}}));
     };
     const auto sleeve = [](cairo_t* g) {
         RoundedShape(g,
@@ -681,117 +644,99 @@ void Lapels(cairo_t* cr, const SCloth& cloth, double low)
 // 7: a long brown coat, double-breasted, with pocket flaps.
 void Coat(cairo_t* cr, const SCloth& cloth, bool picked)
 {
-    const auto body = [](cairo_t* g) {
-        SymmetricShape(
-            g, {{kAxis, 17, 0}, {52, 17, 2}, {67.5, 23, 6}, {68.5, 121, 3}, {kAxis, 122, 0}});
-    };
-    const auto all = [&](cairo_t* g) {
-        body(g);
-        BothSleevesPath(g, 63, 106);
-    };
-    Under(cr, all, picked);
-    Outlined(cr, all, [&] {
-        Fill(cr, body, cloth.base);
-        // The front edge, buttoned over to the right.
-        cairo_new_path(cr);
-        cairo_move_to(cr, 46, 48);
-        cairo_line_to(cr, 46, 121.5);
-        Seam(cr, cloth, 1.3);
-        for (const double y : {58.0, 74.0, 90.0}) {
-            for (const double x : {35.5, 54.5}) Button(cr, x, y, 2.8, cloth.shade, cloth);
-        }
-        for (const double x : {18.5, 51.5}) {
-            Piece(
-                cr, [=](cairo_t* g) { RoundedRect(g, x, 96, 14, 6, 1.5); }, cloth.shade, cloth);
-        }
-        BothSides(cr, [&] { Sleeve(cr, cloth, 63, 96, 106); });
-        Lapels(cr, cloth, 44);
-    });
-    Hook(cr, 19);
+    const SLongSleeved top = {.body = [](cairo_t* g) { RoundedShape(g, TopBody(67.5, 68.5, 122)); },
+                              .shoulder = 63,
+                              .cuffTop = 96,
+                              .cuffBottom = 106,
+                              .hook = 19};
+    LongSleevedTop(
+        cr, cloth, picked, top, [&] { Lapels(cr, cloth, 44); },
+        [&] {
+            // The front edge, buttoned over to the right.
+            cairo_new_path(cr);
+            cairo_move_to(cr, 46, 48);
+            cairo_line_to(cr, 46, 121.5);
+            Seam(cr, cloth, 1.3);
+            for (const double y : {58.0, 74.0, 90.0}) {
+                for (const double x : {35.5, 54.5}) Button(cr, x, y, 2.8, cloth.shade, cloth);
+            }
+            for (const double x : {18.5, 51.5}) {
+                Piece(
+                    cr, [=](cairo_t* g) { RoundedRect(g, x, 96, 14, 6, 1.5); }, cloth.shade, cloth);
+            }
+        });
 }
 
 // 8: a black jacket with lapels, two buttons and pocket flaps.
 void Jacket(cairo_t* cr, const SCloth& cloth, bool picked)
 {
-    const auto body = [](cairo_t* g) {
-        SymmetricShape(g,
-                       {{kAxis, 17, 0}, {52, 17, 2}, {67, 23, 6}, {67, 103, 3}, {kAxis, 104, 0}});
-    };
-    const auto all = [&](cairo_t* g) {
-        body(g);
-        BothSleevesPath(g, 62.5, 99);
-    };
-    Under(cr, all, picked);
-    Outlined(cr, all, [&] {
-        Fill(cr, body, cloth.base);
-        cairo_new_path(cr);
-        cairo_move_to(cr, 44.5, 50);
-        cairo_line_to(cr, 44.5, 97);
-        cairo_curve_to(cr, 44.5, 100, 45.5, 102, 47.5, 103.5);
-        Seam(cr, cloth, 1.2);
-        for (const double y : {64.0, 80.0}) Button(cr, 40, y, 2.6, cloth.trim, cloth);
-        for (const double x : {19.5, 50.5}) {
-            Piece(
-                cr, [=](cairo_t* g) { RoundedRect(g, x, 82, 14, 5.5, 1.5); }, cloth.shade, cloth);
-        }
-        // The breast pocket.
-        cairo_new_path(cr);
-        cairo_move_to(cr, 51, 49);
-        cairo_line_to(cr, 62, 50);
-        Seam(cr, cloth, 1.4);
-        BothSides(cr, [&] { Sleeve(cr, cloth, 62.5, 94, 99); });
-        Lapels(cr, cloth, 48);
-    });
-    Hook(cr, 19);
+    const SLongSleeved top = {.body = [](cairo_t* g) { RoundedShape(g, TopBody(67, 67, 104)); },
+                              .shoulder = 62.5,
+                              .cuffTop = 94,
+                              .cuffBottom = 99,
+                              .hook = 19};
+    LongSleevedTop(
+        cr, cloth, picked, top, [&] { Lapels(cr, cloth, 48); },
+        [&] {
+            cairo_new_path(cr);
+            cairo_move_to(cr, 44.5, 50);
+            cairo_line_to(cr, 44.5, 97);
+            cairo_curve_to(cr, 44.5, 100, 45.5, 102, 47.5, 103.5);
+            Seam(cr, cloth, 1.2);
+            for (const double y : {64.0, 80.0}) Button(cr, 40, y, 2.6, cloth.trim, cloth);
+            for (const double x : {19.5, 50.5}) {
+                Piece(
+                    cr, [=](cairo_t* g) { RoundedRect(g, x, 82, 14, 5.5, 1.5); }, cloth.shade,
+                    cloth);
+            }
+            // The breast pocket.
+            cairo_new_path(cr);
+            cairo_move_to(cr, 51, 49);
+            cairo_line_to(cr, 62, 50);
+            Seam(cr, cloth, 1.4);
+        });
 }
 
 // 9: a white shirt with a pointed collar, buttons down its front, a pocket and cuffs.
 void Shirt(cairo_t* cr, const SCloth& cloth, bool picked)
 {
-    const auto body = [](cairo_t* g) {
-        SymmetricShape(g, {{kAxis, 17, 0},
-                           {52, 17, 2},
-                           {65.5, 22, 5},
-                           {65.5, 104, 5},
-                           {57, 111, 5},
-                           {kAxis, 115, 0}});
-    };
-    const auto all = [&](cairo_t* g) {
-        body(g);
-        BothSleevesPath(g, 61.5, 103);
-    };
-    Under(cr, all, picked);
-    Outlined(cr, all, [&] {
-        Fill(cr, body, cloth.base);
-        // The button strip and its buttons.
-        cairo_new_path(cr);
-        cairo_move_to(cr, 39, 26);
-        cairo_line_to(cr, 39, 114);
-        cairo_move_to(cr, 45, 26);
-        cairo_line_to(cr, 45, 114.5);
-        Seam(cr, cloth, 1);
-        for (double y = 36; y < 110; y += 15) Button(cr, kAxis, y, 1.9, cloth.base, cloth);
-        Piece(
-            cr, [](cairo_t* g) { RoundedRect(g, 50, 40, 12, 13, 2); }, cloth.base, cloth);
-        BothSides(cr, [&] { Sleeve(cr, cloth, 61.5, 93, 103); });
-        // The collar: the band behind the neck and the two points.
-        Fill(
-            cr,
-            [](cairo_t* g) {
-                Polygon(g, {{35, 17}, {49, 17}, {kAxis, 25}});
-            },
-            cloth.inside);
-        BothSides(cr, [&] {
-            Piece(
+    const SLongSleeved top = {.body = [](cairo_t* g) { RoundedShape(g, ShirtBody()); },
+                              .shoulder = 61.5,
+                              .cuffTop = 93,
+                              .cuffBottom = 103,
+                              .hook = 19};
+    LongSleevedTop(
+        cr, cloth, picked, top,
+        [&] {
+            // The collar: the band behind the neck and the two points.
+            Fill(
                 cr,
                 [](cairo_t* g) {
-                    RoundedShape(
-                        g, {{kAxis + 0.5, 24, 1}, {48.5, 15.5, 2}, {55, 18, 2}, {51.5, 31, 1}});
+                    Polygon(g, {{35, 17}, {49, 17}, {kAxis, 25}});
                 },
-                cloth.base, cloth, 1.2);
+                cloth.inside);
+            BothSides(cr, [&] {
+                Piece(
+                    cr,
+                    [](cairo_t* g) {
+                        RoundedShape(
+                            g, {{kAxis + 0.5, 24, 1}, {48.5, 15.5, 2}, {55, 18, 2}, {51.5, 31, 1}});
+                    },
+                    cloth.base, cloth, 1.2);
+            });
+        },
+        [&] {
+            // The button strip and its buttons.
+            cairo_new_path(cr);
+            cairo_move_to(cr, 39, 26);
+            cairo_line_to(cr, 39, 114);
+            cairo_move_to(cr, 45, 26);
+            cairo_line_to(cr, 45, 114.5);
+            Seam(cr, cloth, 1);
+            for (double y = 36; y < 110; y += 15) Button(cr, kAxis, y, 1.9, cloth.base, cloth);
+            Piece(
+                cr, [](cairo_t* g) { RoundedRect(g, 50, 40, 12, 13, 2); }, cloth.base, cloth);
         });
-    });
-    Hook(cr, 19);
 }
 
 using GarmentFn = void (*)(cairo_t*, const SCloth&, bool);
@@ -817,16 +762,6 @@ void Tick(cairo_t* cr)
     SetColour(cr, Hex(palette::kPaper));
     StrokeWidth(cr, 3.2);
     cairo_restore(cr);
-}
-
-// Garment k (c.param: k, plus 10 when it has been picked).
-void Garment(cairo_t* cr, const SCanvas& c)
-{
-    const int k = c.param % 10;
-    const bool picked = c.param >= 10;
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    kGarments[k](cr, GarmentCloth(k), picked);
-    if (picked) Tick(cr);
 }
 
 // --- The shop front. ---
@@ -857,8 +792,7 @@ void Painted(cairo_t* cr, const PathFn& path, SColour fill)
 void WindowInside(cairo_t* cr)
 {
     cairo_new_path(cr);
-    cairo_rectangle(cr, kWindowLeft - 2, kWindowTop - 2, kWindowRight - kWindowLeft + 4,
-                    kWindowBottom - kWindowTop + 4);
+    WindowBackPath(cr);
     SetVertical(cr, kWindowTop, Hex(0xdde1df), kWindowBottom, Hex(kWindowBack));
     cairo_fill(cr);
     // Faint tall panels on the back wall.
@@ -869,13 +803,11 @@ void WindowInside(cairo_t* cr)
     SetColour(cr, Hex(0xbfc6c6, 0.5));
     StrokeWidth(cr, 1.2);
     // The plinth of the display.
-    const double plinth = 377;
     cairo_new_path(cr);
-    cairo_rectangle(cr, kWindowLeft - 2, plinth, kWindowRight - kWindowLeft + 4,
-                    kWindowBottom - plinth + 2);
+    PlinthPath(cr);
     SetColour(cr, Hex(palette::kSand));
     cairo_fill(cr);
-    Line(cr, kWindowLeft, plinth, kWindowRight, plinth, Hex(0xb9ab92), 1.2);
+    Line(cr, kWindowLeft, kPlinth, kWindowRight, kPlinth, Hex(0xb9ab92), 1.2);
     const SColour rail = Hex(kRail), railEdge = Mix(Hex(kRail), Hex(palette::kInk), 0.45);
     // The rods from the top of the window, between the garments.
     for (const double x : {266.0, 548.0}) {
@@ -887,16 +819,9 @@ void WindowInside(cairo_t* cr)
     }
     // The rails with their soft shadows and their brackets at both ends.
     for (int row = 0; row < 2; ++row) {
-        const double x0 = kWindowLeft + 4, x1 = kWindowRight - 4;
+        const double x0 = kRailLeft, x1 = kRailRight;
         const double y0 = RailY(row, x0), y1 = RailY(row, x1);
-        const auto bar = [=](cairo_t* g) {
-            cairo_move_to(g, x0, y0 - 2.5);
-            cairo_line_to(g, x1, y1 - 2.5);
-            cairo_arc(g, x1, y1, 2.5, -M_PI / 2, M_PI / 2);
-            cairo_line_to(g, x0, y0 + 2.5);
-            cairo_arc(g, x0, y0, 2.5, M_PI / 2, M_PI * 1.5);
-            cairo_close_path(g);
-        };
+        const auto bar = [=](cairo_t* g) { RailPath(g, row); };
         SoftShadow(cr, bar, 0, 4, 3, 0.14);
         cairo_new_path(cr);
         bar(cr);
@@ -1061,7 +986,7 @@ void Door(cairo_t* cr)
 // quiet colours that stay behind the garments of the window.
 void Shelves(cairo_t* cr)
 {
-    const double x0 = 24, x1 = 128, top = 92, bottom = 396;
+    const double x0 = kShelvesLeft, x1 = kShelvesRight, top = kShelvesTop, bottom = kShelvesBottom;
     SoftShadow(
         cr,
         [=](cairo_t* g) { cairo_rectangle(g, x0 - 9, top - 9, x1 - x0 + 18, bottom - top + 18); },
@@ -1082,7 +1007,7 @@ void Shelves(cairo_t* cr)
         StrokeWidth(cr, 1);
     };
     // The boards.
-    for (const double y : {172.0, 262.0, 352.0}) {
+    for (const double y : kBoards) {
         soft([=](cairo_t* g) { cairo_rectangle(g, x0, y, x1 - x0, 6); }, 0xc3ab8c);
     }
     // Folded jumpers on the top board, a rolled scarf beside them.
@@ -1131,12 +1056,12 @@ void Shelves(cairo_t* cr)
 // The wall under the window: painted panels between the sill and the pavement.
 void Stallriser(cairo_t* cr)
 {
-    const double top = kFrameBottom + 10, x0 = kFrameLeft, x1 = kFrameRight;
+    const double top = kStallriserTop, x0 = kFrameLeft, x1 = kFrameRight;
     Painted(
         cr, [=](cairo_t* g) { cairo_rectangle(g, x0, top, x1 - x0, kPavement - top); },
         Hex(kPaint));
     for (int i = 0; i < 3; ++i) {
-        const double w = (x1 - x0 - 48) / 3, x = x0 + 12 + i * (w + 12);
+        const double w = kPanelWidth, x = PanelLeft(i);
         Painted(
             cr, [=](cairo_t* g) { RoundedRect(g, x, top + 12, w, kPavement - top - 24, 3); },
             Mix(Hex(kPaint), Hex(palette::kInk), 0.1));
@@ -1151,18 +1076,7 @@ void Pavement(cairo_t* cr)
     SetVertical(cr, kPavement, Hex(0xd2ccc1), 600, Hex(0xc8c1b5));
     cairo_fill(cr);
     cairo_new_path(cr);
-    const double rows[] = {kPavement, 506, 538, 574};
-    for (int r = 1; r < 4; ++r) {
-        cairo_move_to(cr, 0, rows[r]);
-        cairo_line_to(cr, 800, rows[r]);
-    }
-    for (int r = 0; r < 3; ++r) {
-        const double w = 64 + r * 12, shift = r % 2 == 0 ? 0 : w / 2;
-        for (double x = shift - w; x < 800; x += w) {
-            cairo_move_to(cr, x, rows[r] + 1);
-            cairo_line_to(cr, x, rows[r + 1]);
-        }
-    }
+    FlagJointsPath(cr);
     SetColour(cr, Hex(0xb3ab9e));
     StrokeWidth(cr, 1.1);
     Line(cr, 0, kPavement, 800, kPavement, Hex(0xa9a193), 1.4);
@@ -1238,7 +1152,6 @@ void Background(cairo_t* cr, const SCanvas&)
 
 // --- The curtain. ---
 
-constexpr int kCurtainWidth = 490, kCurtainHeight = 340;
 constexpr double kPelmet = 30;  // the depth of the straight pelmet along the top
 constexpr double kTie = 226;    // the height of the tie-backs, below the lower rail
 
@@ -1248,30 +1161,16 @@ SColour CurtainEdge()
     return Mix(kCloth, Hex(palette::kInk), 0.5);
 }
 
-// The inner edge of the left half of the curtain, fully drawn back, at height y: a slim,
+// The inner edge of the left half of the curtain fully drawn back, from the top down: a slim,
 // gathered drape that leaves the garments free, tied in at kTie and spreading a little at its
 // foot.
-double OpenEdge(double y)
-{
-    static const std::pair<double, double> kProfile[] = {{0, 30},    {44, 20},  {64, 14}, {200, 13},
-                                                         {kTie, 10}, {318, 12}, {340, 20}};
-    if (y <= kProfile[0].first) return kProfile[0].second;
-    for (size_t i = 1; i < std::size(kProfile); ++i) {
-        const auto [y0, w0] = kProfile[i - 1];
-        const auto [y1, w1] = kProfile[i];
-        if (y <= y1) {
-            const double t = (y - y0) / (y1 - y0), s = t * t * (3 - 2 * t);
-            return w0 + (w1 - w0) * s;
-        }
-    }
-    return kProfile[std::size(kProfile) - 1].second;
-}
+constexpr SDrape kDrawnBack[] = {{0, 30},    {44, 20},  {64, 14}, {200, 13},
+                                 {kTie, 10}, {318, 12}, {340, 20}};
 
-// The inner edge of the left half at opening t (0 closed, 1 open).
+// The inner edge of the left half at height y and opening t (0 closed, 1 open).
 double Edge(double y, double t)
 {
-    const double closed = kCurtainWidth / 2.0 + 2;
-    return closed + (OpenEdge(y) - closed) * t;
+    return DrapeEdge(kDrawnBack, y, t);
 }
 
 // The number of folds in a half: the cloth gathers into fewer, narrower folds as it is drawn
@@ -1370,30 +1269,15 @@ void CurtainPelmet(cairo_t* cr)
 // the window clear between them.
 void Curtain(cairo_t* cr, const SCanvas& c)
 {
-    const double t = c.frames > 1 ? double(c.frame) / (c.frames - 1) : 0;
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    CurtainHalf(cr, t);
-    cairo_save(cr);
-    cairo_translate(cr, kCurtainWidth, 0);
-    cairo_scale(cr, -1, 1);
-    CurtainHalf(cr, t);
-    cairo_restore(cr);
+    BothHalves(cr, Opening(c.frame, c.frames), CurtainHalf);
     CurtainPelmet(cr);
 }
 
 // The rows: the background, the ten garments plain ("a") and picked ("b"), and the curtain.
 std::vector<std::vector<SPicture>> Rows()
 {
-    std::vector<std::vector<SPicture>> rows = {
-        Picture("gfx2\\shop\\background.jpg", 800, 600, Background),
-        Frames("gfx2\\shop\\curtain#.png", 6, kCurtainWidth, kCurtainHeight, Curtain),
-    };
-    for (int k = 0; k < 10; ++k) {
-        const std::string name = "gfx2\\shop\\color0" + std::to_string(k);
-        rows.push_back(Picture(name + "a.png", kGarmentWidth, kGarmentHeight, Garment, k));
-        rows.push_back(Picture(name + "b.png", kGarmentWidth, kGarmentHeight, Garment, k + 10));
-    }
-    return rows;
+    return ShopRows("gfx2\\shop", Background, Curtain,
+                    GarmentPicture<kGarments, GarmentCloth, Tick>);
 }
 
 const CPictureTable kCalmShop(__FILE__, "", Rows());

@@ -214,13 +214,6 @@ void RoundedShape(cairo_t* cr, const std::vector<SCorner>& corners)
     cairo_close_path(cr);
 }
 
-// A shape that is the same on both sides of the middle: the corners of its right half from
-// the top of the middle line down to the bottom of it (shop_shapes.h mirrors them).
-void SymmetricShape(cairo_t* cr, std::initializer_list<SCorner> right)
-{
-    RoundedShape(cr, Mirrored(right));
-}
-
 // The colours of one cloth: the lit top, the base, the shade low down, the outline, the
 // seams and folds, and the lighter tone of prints, ribs and trims.
 struct SCloth {
@@ -330,15 +323,7 @@ void GarmentUnder(cairo_t* cr, const PathFn& silhouette, bool picked)
         cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.97, 0.8, 1);
         cairo_pattern_add_color_stop_rgba(light, 0.75, 1, 0.96, 0.75, 0.85);
         cairo_pattern_add_color_stop_rgba(light, 1, 1, 0.95, 0.7, 0);
-        cairo_matrix_t matrix;
-        cairo_matrix_init_scale(&matrix, 1.0 / 42, 1.0 / 63);
-        cairo_matrix_translate(&matrix, -kAxis, -63);
-        cairo_pattern_set_matrix(light, &matrix);
-        cairo_new_path(cr);
-        cairo_rectangle(cr, 0, 0, kGarmentWidth, kGarmentHeight);
-        cairo_set_source(cr, light);
-        cairo_pattern_destroy(light);
-        cairo_fill(cr);
+        FillGarmentLight(cr, light);
         SoftGlow(cr, silhouette, 0, 0, 8, Hex(0xffffff, 1));
         SoftGlow(cr, silhouette, 0, 0, 4, Hex(0xffffff, 1));
         SoftGlow(cr, silhouette, 0, 0, 2.5, Hex(0xffe27a, 0.9));
@@ -352,9 +337,7 @@ void Hook(cairo_t* cr, double bottom)
 {
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_arc(cr, kAxis, 6.2, 4, M_PI * 5 / 6, 2 * M_PI);
-    cairo_curve_to(cr, kAxis + 4, 9.4, kAxis, 9.6, kAxis, 12.5);
-    cairo_line_to(cr, kAxis, bottom);
+    HookPath(cr, bottom);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     SetColour(cr, Hex(0x66718a));
@@ -376,9 +359,7 @@ void WoodenHanger(cairo_t* cr)
     const SShade& wood = Shade(palette::kWood);
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, 8, 27);
-    cairo_curve_to(cr, 20, 22, 32, 16.5, kAxis, 16);
-    cairo_curve_to(cr, 52, 16.5, 64, 22, 76, 27);
+    HangerBarPath(cr, 8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     SetColour(cr, wood.dark);
     cairo_set_line_width(cr, 6.4);
@@ -422,27 +403,17 @@ void Clips(cairo_t* cr, double left, double right, double bottom)
 // round of the front neckline from x0 to x1, dipping to dip.
 void NeckHole(cairo_t* cr, const SCloth& cloth, double x0, double x1, double top, double dip)
 {
-    const double w = x1 - x0;
     Fill(
-        cr,
-        [=](cairo_t* g) {
-            cairo_move_to(g, x0, top);
-            cairo_curve_to(g, x0 + w * 0.1, dip, x1 - w * 0.1, dip, x1, top);
-            cairo_curve_to(g, x1 - w * 0.3, top + 1.5, x0 + w * 0.3, top + 1.5, x0, top);
-            cairo_close_path(g);
-        },
-        cloth.inside);
+        cr, [=](cairo_t* g) { NeckInsidePath(g, x0, x1, top, dip); }, cloth.inside);
 }
 
 // The ribbed band round the front neckline.
 void NeckBand(cairo_t* cr, const SCloth& cloth, double x0, double x1, double top, double dip,
               double width)
 {
-    const double w = x1 - x0;
     cairo_save(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, x0, top);
-    cairo_curve_to(cr, x0 + w * 0.1, dip, x1 - w * 0.1, dip, x1, top);
+    NecklinePath(cr, x0, x1, top, dip);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     SetColour(cr, cloth.line);
     cairo_set_line_width(cr, width + 1.8);
@@ -461,11 +432,7 @@ void SleevesPath(cairo_t* g, double shoulder, double cuffBottom)
         cairo_translate(g, kAxis, 0);
         cairo_scale(g, side, 1);
         cairo_translate(g, -kAxis, 0);
-        RoundedShape(g, {{shoulder - 7, 22, 3},
-                         {shoulder + 3, 24.5, 8},
-                         {80.5, cuffBottom, 2},
-                         {68, cuffBottom, 2},
-                         {shoulder - 4, 46, 4}});
+        RoundedShape(g, LongSleeve(shoulder, cuffBottom));
         cairo_restore(g);
     }
 }
@@ -535,16 +502,7 @@ void Button(cairo_t* cr, double x, double y, double r, SColour fill, SColour rim
 // A red T-shirt with a star on its chest.
 void TShirtGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 {
-    const auto body = [](cairo_t* g) {
-        SymmetricShape(g, {{kAxis, 16.5, 0},
-                           {50.5, 16.5, 1.5},
-                           {66, 21, 4},
-                           {81.5, 39, 2.5},
-                           {73.5, 51, 2},
-                           {66.5, 45, 2},
-                           {66.5, 110, 3},
-                           {kAxis, 111, 0}});
-    };
+    const auto body = [](cairo_t* g) { RoundedShape(g, TShirtBody(81.5, 39)); };
     GarmentUnder(cr, body, picked);
     ClothSurface(cr, body, cloth, 16, 111);
     NeckHole(cr, cloth, 33.5, 50.5, 16.8, 25);
@@ -588,8 +546,9 @@ void TShirtGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 void JeansGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 {
     const auto legs = [](cairo_t* g) {
-        SymmetricShape(
-            g, {{kAxis, 21, 0}, {68, 21, 2}, {72, 121, 2.5}, {45.5, 121, 2}, {kAxis, 62, 3}});
+        RoundedShape(
+            g, Mirrored(
+                   {{kAxis, 21, 0}, {68, 21, 2}, {72, 121, 2.5}, {45.5, 121, 2}, {kAxis, 62, 3}}));
     };
     GarmentUnder(cr, legs, picked);
     ClipHanger(cr);
@@ -771,18 +730,8 @@ void DressGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 // A green hoodie: the hood lying on its back, strings, a pocket and ribbed cuffs.
 void HoodieGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 {
-    const auto body = [](cairo_t* g) {
-        SymmetricShape(g,
-                       {{kAxis, 19, 0}, {56, 19, 2}, {67, 24, 5}, {65.5, 112, 3}, {kAxis, 113, 0}});
-    };
-    const auto hood = [](cairo_t* g) {
-        cairo_move_to(g, 25.5, 23);
-        cairo_curve_to(g, 24, 13, 31, 10, kAxis, 10);
-        cairo_curve_to(g, 53, 10, 60, 13, 58.5, 23);
-        cairo_curve_to(g, 57, 32, 49, 38, kAxis, 38);
-        cairo_curve_to(g, 35, 38, 27, 32, 25.5, 23);
-        cairo_close_path(g);
-    };
+    const auto body = [](cairo_t* g) { RoundedShape(g, HoodieBody()); };
+    const auto hood = [](cairo_t* g) { HoodPath(g); };
     GarmentUnder(
         cr,
         [&](cairo_t* g) {
@@ -794,9 +743,7 @@ void HoodieGarment(cairo_t* cr, const SCloth& cloth, bool picked)
     ClothSurface(cr, body, cloth, 19, 113);
     RibbedHem(cr, cloth, 18.5, 65.5, 103, 112.5);
     // The pocket across the tummy.
-    const auto pocket = [](cairo_t* g) {
-        RoundedShape(g, {{29, 74, 3}, {55, 74, 3}, {61, 97, 2}, {23, 97, 2}});
-    };
+    const auto pocket = [](cairo_t* g) { RoundedShape(g, HoodiePocket()); };
     ClothSurface(cr, pocket, cloth, 74, 97, 1.4);
     BothSides(cr, [&] {
         cairo_new_path(cr);
@@ -813,17 +760,7 @@ void HoodieGarment(cairo_t* cr, const SCloth& cloth, bool picked)
     BothSides(cr, [&] { LongSleeve(cr, cloth, 63, 98, 110, true); });
     // The hood, and the inside of it round the neck.
     ClothSurface(cr, hood, cloth, 10, 38);
-    Fill(
-        cr,
-        [](cairo_t* g) {
-            cairo_move_to(g, 33, 21);
-            cairo_curve_to(g, 33, 15, 37, 13, kAxis, 13);
-            cairo_curve_to(g, 47, 13, 51, 15, 51, 21);
-            cairo_curve_to(g, 51, 27, 47, 31, kAxis, 31);
-            cairo_curve_to(g, 37, 31, 33, 27, 33, 21);
-            cairo_close_path(g);
-        },
-        cloth.inside);
+    Fill(cr, HoodInsidePath, cloth.inside);
     cairo_new_path(cr);
     cairo_move_to(cr, 33, 21);
     cairo_curve_to(cr, 33, 27, 37, 31, kAxis, 31);
@@ -858,9 +795,11 @@ void HoodieGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 void DungareesGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 {
     const auto parts = [](cairo_t* g) {
-        SymmetricShape(
-            g, {{kAxis, 62, 0}, {67.5, 62, 2}, {70.5, 121, 2.5}, {46, 121, 2}, {kAxis, 84, 3}});
-        SymmetricShape(g, {{kAxis, 39, 0}, {54, 39, 3}, {55, 66, 0}, {kAxis, 66, 0}});
+        RoundedShape(
+            g,
+            Mirrored(
+                {{kAxis, 62, 0}, {67.5, 62, 2}, {70.5, 121, 2.5}, {46, 121, 2}, {kAxis, 84, 3}}));
+        RoundedShape(g, Mirrored({{kAxis, 39, 0}, {54, 39, 3}, {55, 66, 0}, {kAxis, 66, 0}}));
     };
     const auto strap = [](cairo_t* g) {
         RoundedShape(g, {{57, 17.5, 2}, {65.5, 21.5, 2}, {56.5, 47, 1}, {49, 45, 1}});
@@ -929,10 +868,7 @@ void DungareesGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 // A purple jumper knitted with a zigzag band across the chest.
 void SweaterGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 {
-    const auto body = [](cairo_t* g) {
-        SymmetricShape(g,
-                       {{kAxis, 17, 0}, {52, 17, 2}, {66.5, 23, 6}, {66, 111, 3}, {kAxis, 112, 0}});
-    };
+    const auto body = [](cairo_t* g) { RoundedShape(g, TopBody(66.5, 66, 112)); };
     GarmentUnder(
         cr,
         [&](cairo_t* g) {
@@ -1061,10 +997,7 @@ void SkirtGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 // A brown winter coat, long, double-breasted, with a belt.
 void CoatGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 {
-    const auto body = [](cairo_t* g) {
-        SymmetricShape(
-            g, {{kAxis, 17, 0}, {52, 17, 2}, {67.5, 23, 6}, {68.5, 121, 3}, {kAxis, 122, 0}});
-    };
+    const auto body = [](cairo_t* g) { RoundedShape(g, TopBody(67.5, 68.5, 122)); };
     GarmentUnder(
         cr,
         [&](cairo_t* g) {
@@ -1131,10 +1064,7 @@ void CoatGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 // A black jacket with lapels, two buttons and pocket flaps.
 void JacketGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 {
-    const auto body = [](cairo_t* g) {
-        SymmetricShape(g,
-                       {{kAxis, 17, 0}, {52, 17, 2}, {67, 23, 6}, {67, 103, 3}, {kAxis, 104, 0}});
-    };
+    const auto body = [](cairo_t* g) { RoundedShape(g, TopBody(67, 67, 104)); };
     GarmentUnder(
         cr,
         [&](cairo_t* g) {
@@ -1209,14 +1139,7 @@ void JacketGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 // A white shirt with a pointed collar, buttons down its front, a pocket and cuffs.
 void ShirtGarment(cairo_t* cr, const SCloth& cloth, bool picked)
 {
-    const auto body = [](cairo_t* g) {
-        SymmetricShape(g, {{kAxis, 17, 0},
-                           {52, 17, 2},
-                           {65.5, 22, 5},
-                           {65.5, 104, 5},
-                           {57, 111, 5},
-                           {kAxis, 115, 0}});
-    };
+    const auto body = [](cairo_t* g) { RoundedShape(g, ShirtBody()); };
     GarmentUnder(
         cr,
         [&](cairo_t* g) {
@@ -1298,16 +1221,6 @@ void PickedBadge(cairo_t* cr)
     cairo_restore(cr);
 }
 
-// Garment k (c.param: k, plus 10 when it has been picked).
-void Garment(cairo_t* cr, const SCanvas& c)
-{
-    const int k = c.param % 10;
-    const bool picked = c.param >= 10;
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    kGarments[k](cr, GarmentCloth(k), picked);
-    if (picked) PickedBadge(cr);
-}
-
 // --- The shop front. ---
 
 constexpr uint32_t kWall = 0xf5e7c9;        // the plaster of the front
@@ -1319,8 +1232,7 @@ constexpr uint32_t kWindowBack = 0xd4dbe3;  // the calm back of the display wind
 void WindowInside(cairo_t* cr)
 {
     cairo_new_path(cr);
-    cairo_rectangle(cr, kWindowLeft - 2, kWindowTop - 2, kWindowRight - kWindowLeft + 4,
-                    kWindowBottom - kWindowTop + 4);
+    WindowBackPath(cr);
     Stops(cr, kWindowTop, kWindowBottom, {{0, 0xd9e0e7}, {0.6, kWindowBack}, {1, 0xc9d1db}});
     cairo_fill(cr);
     // Wide soft panels on the back wall.
@@ -1346,16 +1258,10 @@ void WindowInside(cairo_t* cr)
         cairo_fill(cr);
     }
     // The plinth of the display.
-    const double plinth = 377;
     ShadedSurface(
-        cr,
-        [=](cairo_t* g) {
-            cairo_rectangle(g, kWindowLeft - 2, plinth, kWindowRight - kWindowLeft + 4,
-                            kWindowBottom - plinth + 2);
-        },
-        Shade(0xece4d6), plinth, kWindowBottom, 0);
-    Line(cr, kWindowLeft, plinth, kWindowRight, plinth, Hex(0xb8ab96), 1.4);
-    Line(cr, kWindowLeft, plinth + 2, kWindowRight, plinth + 2, Hex(0xffffff, 0.7), 1);
+        cr, [=](cairo_t* g) { PlinthPath(g); }, Shade(0xece4d6), kPlinth, kWindowBottom, 0);
+    Line(cr, kWindowLeft, kPlinth, kWindowRight, kPlinth, Hex(0xb8ab96), 1.4);
+    Line(cr, kWindowLeft, kPlinth + 2, kWindowRight, kPlinth + 2, Hex(0xffffff, 0.7), 1);
     // The rods that carry the rails from the top of the window, between the garments.
     const SShade& chrome = Shade(0xaab4c3);
     for (const double x : {266.0, 548.0}) {
@@ -1367,16 +1273,9 @@ void WindowInside(cairo_t* cr)
     }
     // The rails, with their soft shadows on the back wall.
     for (int row = 0; row < 2; ++row) {
-        const double x0 = kWindowLeft + 4, x1 = kWindowRight - 4;
+        const double x0 = kRailLeft, x1 = kRailRight;
         const double y0 = RailY(row, x0), y1 = RailY(row, x1);
-        const auto rail = [=](cairo_t* g) {
-            cairo_move_to(g, x0, y0 - 2.5);
-            cairo_line_to(g, x1, y1 - 2.5);
-            cairo_arc(g, x1, y1, 2.5, -M_PI / 2, M_PI / 2);
-            cairo_line_to(g, x0, y0 + 2.5);
-            cairo_arc(g, x0, y0, 2.5, M_PI / 2, M_PI * 1.5);
-            cairo_close_path(g);
-        };
+        const auto rail = [=](cairo_t* g) { RailPath(g, row); };
         SoftShadow(cr, rail, 0, 5, 4, 0.28);
         ShadedSurface(cr, rail, chrome, std::min(y0, y1) - 2.5, std::max(y0, y1) + 2.5, 1.1);
         Line(cr, x0 + 2, y0 - 1, x1 - 2, y1 - 1, Hex(0xffffff, 0.85), 1);
@@ -1513,14 +1412,14 @@ void Sign(cairo_t* cr)
     Scaled(cr, cx - 21, cy - 21, 0.5, [&] {
         const SCloth cloth = ClothOf(palette::kOrange);
         const auto body = [](cairo_t* g) {
-            SymmetricShape(g, {{kAxis, 16.5, 0},
-                               {50.5, 16.5, 1.5},
-                               {66, 21, 4},
-                               {81.5, 39, 2.5},
-                               {73.5, 51, 2},
-                               {66.5, 45, 2},
-                               {66.5, 88, 3},
-                               {kAxis, 89, 0}});
+            RoundedShape(g, Mirrored({{kAxis, 16.5, 0},
+                                      {50.5, 16.5, 1.5},
+                                      {66, 21, 4},
+                                      {81.5, 39, 2.5},
+                                      {73.5, 51, 2},
+                                      {66.5, 45, 2},
+                                      {66.5, 88, 3},
+                                      {kAxis, 89, 0}}));
         };
         ClothSurface(cr, body, cloth, 16, 90, 3);
         NeckHole(cr, cloth, 33.5, 50.5, 16.8, 25);
@@ -1609,7 +1508,7 @@ void Door(cairo_t* cr)
 // Shelves set into the wall at the left, behind glass: folded jumpers, hats and shoes.
 void Shelves(cairo_t* cr)
 {
-    const double x0 = 24, x1 = 128, top = 92, bottom = 396;
+    const double x0 = kShelvesLeft, x1 = kShelvesRight, top = kShelvesTop, bottom = kShelvesBottom;
     const SShade& paint = Shade(kPaint);
     const auto frame = [=](cairo_t* g) {
         RoundedRect(g, x0 - 9, top - 9, x1 - x0 + 18, bottom - top + 18, 6);
@@ -1623,8 +1522,7 @@ void Shelves(cairo_t* cr)
     cairo_fill(cr);
     // The boards.
     const SShade& wood = Shade(0xd8a66e);
-    const double boards[] = {172, 262, 352};
-    for (const double y : boards) {
+    for (const double y : kBoards) {
         const auto board = [=](cairo_t* g) { cairo_rectangle(g, x0, y, x1 - x0, 7); };
         SoftShadow(cr, board, 0, 3, 3, 0.3);
         ShadedSurface(cr, board, wood, y, y + 7, 1.2);
@@ -1734,11 +1632,11 @@ void Shelves(cairo_t* cr)
 void Stallriser(cairo_t* cr)
 {
     const SShade& paint = Shade(kPaint);
-    const double top = kFrameBottom + 10, x0 = kFrameLeft, x1 = kFrameRight;
+    const double top = kStallriserTop, x0 = kFrameLeft, x1 = kFrameRight;
     const auto base = [=](cairo_t* g) { cairo_rectangle(g, x0, top, x1 - x0, kPavement - top); };
     ShadedSurface(cr, base, paint, top, kPavement, 1.6);
     for (int i = 0; i < 3; ++i) {
-        const double w = (x1 - x0 - 48) / 3, x = x0 + 12 + i * (w + 12);
+        const double w = kPanelWidth, x = PanelLeft(i);
         const auto panel = [=](cairo_t* g) {
             RoundedRect(g, x, top + 12, w, kPavement - top - 24, 5);
         };
@@ -1775,24 +1673,13 @@ void Pavement(cairo_t* cr)
     cairo_rectangle(cr, 0, kPavement, 800, 14);
     cairo_fill(cr);
     cairo_new_path(cr);
-    const double rows[] = {kPavement, 506, 538, 574};
-    for (int r = 1; r < 4; ++r) {
-        cairo_move_to(cr, 0, rows[r]);
-        cairo_line_to(cr, 800, rows[r]);
-    }
-    for (int r = 0; r < 3; ++r) {
-        const double w = 64 + r * 12, shift = r % 2 == 0 ? 0 : w / 2;
-        for (double x = shift - w; x < 800; x += w) {
-            cairo_move_to(cr, x, rows[r] + 1);
-            cairo_line_to(cr, x, rows[r + 1]);
-        }
-    }
+    FlagJointsPath(cr);
     SetColour(cr, Hex(0xa79e8f, 0.8));
     StrokeWidth(cr, 1.3);
     cairo_new_path(cr);
     for (int r = 1; r < 4; ++r) {
-        cairo_move_to(cr, 0, rows[r] + 1.5);
-        cairo_line_to(cr, 800, rows[r] + 1.5);
+        cairo_move_to(cr, 0, kFlagRows[r] + 1.5);
+        cairo_line_to(cr, 800, kFlagRows[r] + 1.5);
     }
     SetColour(cr, Hex(0xffffff, 0.35));
     StrokeWidth(cr, 1);
@@ -1872,40 +1759,19 @@ void Background(cairo_t* cr, const SCanvas&)
 
 // --- The curtain. ---
 
-constexpr int kCurtainWidth = 490, kCurtainHeight = 340;
 constexpr double kPelmet = 34;  // the straight top band of the pelmet; its swags hang lower
 constexpr double kTie = 206;    // the height of the tie-backs
 
-// The inner edge of the left half of the curtain, fully drawn back, at height y: a slim,
+// The inner edge of the left half of the curtain fully drawn back, from the top down: a slim,
 // gathered drape that leaves the garments free, tied in at kTie and spreading a little at
 // its foot below the lower row.
-double OpenEdge(double y)
-{
-    static const std::pair<double, double> kProfile[] = {{0, 34},    {44, 24},  {64, 15}, {180, 14},
-                                                         {kTie, 11}, {318, 13}, {340, 24}};
-    if (y <= kProfile[0].first) return kProfile[0].second;
-    for (size_t i = 1; i < std::size(kProfile); ++i) {
-        const auto [y0, w0] = kProfile[i - 1];
-        const auto [y1, w1] = kProfile[i];
-        if (y <= y1) {
-            const double t = (y - y0) / (y1 - y0), s = t * t * (3 - 2 * t);
-            return w0 + (w1 - w0) * s;
-        }
-    }
-    return kProfile[std::size(kProfile) - 1].second;
-}
+constexpr SDrape kDrawnBack[] = {{0, 34},    {44, 24},  {64, 15}, {180, 14},
+                                 {kTie, 11}, {318, 13}, {340, 24}};
 
-// The inner edge of the left half at opening t (0 closed, 1 open).
+// The inner edge of the left half at height y and opening t (0 closed, 1 open).
 double Edge(double y, double t)
 {
-    const double closed = kCurtainWidth / 2 + 2;
-    return closed + (OpenEdge(y) - closed) * t;
-}
-
-// How far the curtain is open in frame f of n.
-double Opening(int f, int n)
-{
-    return n > 1 ? double(f) / (n - 1) : 0;
+    return DrapeEdge(kDrawnBack, y, t);
 }
 
 // The number of folds in a half: the cloth gathers into fewer, narrower folds as it is drawn
@@ -2213,14 +2079,7 @@ void Pelmet(cairo_t* cr)
 // the window clear between them.
 void Curtain(cairo_t* cr, const SCanvas& c)
 {
-    const double t = Opening(c.frame, c.frames);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    CurtainHalf(cr, t);
-    cairo_save(cr);
-    cairo_translate(cr, kCurtainWidth, 0);
-    cairo_scale(cr, -1, 1);
-    CurtainHalf(cr, t);
-    cairo_restore(cr);
+    BothHalves(cr, Opening(c.frame, c.frames), CurtainHalf);
     Pelmet(cr);
 }
 
@@ -2228,16 +2087,9 @@ void Curtain(cairo_t* cr, const SCanvas& c)
 // and picked ("b"), and the curtain.
 std::vector<std::vector<SPicture>> Rows()
 {
-    std::vector<std::vector<SPicture>> rows = {
-        GameButton<kFrame, ShopScene>(8),
-        Picture("gfx\\shop\\background.jpg", 800, 600, Background),
-        Frames("gfx\\shop\\curtain#.png", 6, kCurtainWidth, kCurtainHeight, Curtain),
-    };
-    for (int k = 0; k < 10; ++k) {
-        const std::string name = "gfx\\shop\\color0" + std::to_string(k);
-        rows.push_back(Picture(name + "a.png", kGarmentWidth, kGarmentHeight, Garment, k));
-        rows.push_back(Picture(name + "b.png", kGarmentWidth, kGarmentHeight, Garment, k + 10));
-    }
+    std::vector<std::vector<SPicture>> rows = ShopRows(
+        "gfx\\shop", Background, Curtain, GarmentPicture<kGarments, GarmentCloth, PickedBadge>);
+    rows.insert(rows.begin(), GameButton<kFrame, ShopScene>(8));
     return rows;
 }
 
