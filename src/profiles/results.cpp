@@ -96,6 +96,16 @@ SProfileResults Collect(CProfile& profile)
     return out;
 }
 
+bool LoadProfile(CProfile& profile, const std::wstring& folder, const std::wstring& name)
+{
+    if (!CProfile::IsValidName(name)) return false;
+    profile.Reset(true, true, true);
+    profile.folder = folder;
+    profile.name = name;
+    profile.Load(true, true, true);
+    return true;
+}
+
 std::vector<SProfileResults> CollectFolder(const std::wstring& folder)
 {
     std::vector<SProfileResults> profiles;
@@ -104,12 +114,9 @@ std::vector<SProfileResults> CollectFolder(const std::wstring& folder)
     for (int i = 0; i < files.Count(); ++i) {
         const std::wstring file = files.GetName(i);
         CProfile profile;
-        profile.Reset(true, true, true);
-        profile.folder = folder;
-        profile.name = file.substr(0, file.size() - 4);
-        if (!CProfile::IsValidName(profile.name)) continue;
-        profile.Load(true, true, true);
-        profiles.push_back(Collect(profile));
+        if (LoadProfile(profile, folder, file.substr(0, file.size() - 4))) {
+            profiles.push_back(Collect(profile));
+        }
     }
     return profiles;
 }

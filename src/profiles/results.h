@@ -63,6 +63,10 @@ struct SProfileResults {
 // tests from its .span file. Computes the profile's summary tables.
 SProfileResults Collect(CProfile& profile);
 
+// Loads the profile of that name from a profile folder (a program path ending in a
+// backslash) into profile, all its parts; false for a name that cannot be a profile's.
+bool LoadProfile(CProfile& profile, const std::wstring& folder, const std::wstring& name);
+
 // Every profile of a profile folder (a program path ending in a backslash), by name.
 std::vector<SProfileResults> CollectFolder(const std::wstring& folder);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/file_ops.h"
 #include "platform/files.h"
 #include "profiles/options.h"
 #include "profiles/profile.h"
@@ -157,6 +158,8 @@ private:
         const double rowHeight =
             std::min(70.0, (bottom - numberTestsHeight - y) / static_cast<double>(r.games.size()));
         const int days = std::max(r.trainingDays, 1);
+        // Half the slash between a forward and a backward span, which stands on the column.
+        const double half = pdf.TextWidth(L" / ", 11, false) / 2;
         for (const results::SGame& game : r.games) {
             pdf.Text(Text(kTextFirstGame + static_cast<unsigned int>(game.gid - 1)), left, y + 4,
                      11, true, kInk);
@@ -164,7 +167,6 @@ private:
             for (const auto& [x, forward, backward] :
                  {std::tuple{startX, game.startForward, game.startBackward},
                   {bestX, game.bestForward, game.bestBackward}}) {
-                const double half = pdf.TextWidth(L" / ", 11, false) / 2;
                 pdf.Text(SpanText(forward), x - half, y + 4, 11, x == bestX, kForward, 0,
                          TextAlign::Right);
                 pdf.Text(L" / ", x, y + 4, 11, false, kGrey, 0, TextAlign::Centre);
@@ -248,6 +250,15 @@ bool Write(const results::SProfileResults& results, const COptions& texts,
     if (!pdf.IsOpen()) return false;
     CReport(pdf, results, texts, page).Draw(picture);
     return pdf.Finish();
+}
+
+bool Save(const results::SProfileResults& results, const COptions& texts,
+          const std::wstring& picture, const std::filesystem::path& path)
+{
+    const SPage page{platform::LocalePaperSize(), 0, 0};
+    return platform::ReplaceFile(path, [&](const std::filesystem::path& temporary) {
+        return Write(results, texts, picture, temporary, page);
+    });
 }
 
 }  // namespace report

@@ -26,6 +26,11 @@ struct SPage {
 bool Write(const results::SProfileResults& results, const COptions& texts,
            const std::wstring& picture, const std::filesystem::path& path, const SPage& page);
 
+// Saves the report as a file of its own at path, on the locale's paper, replacing any file
+// there whole or not at all. False when it could not be written.
+bool Save(const results::SProfileResults& results, const COptions& texts,
+          const std::wstring& picture, const std::filesystem::path& path);
+
 // The profile's picture, or the default picture when it has none of its own.
 std::wstring PictureOf(const std::wstring& profileBasePath);
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cwchar>
 
-#include "platform/file_ops.h"
 #include "platform/files.h"
 #include "platform/services.h"
 #include "profiles/profile.h"
@@ -459,13 +458,7 @@ void CStatScreen::Report()
     if (chosen.empty()) {
         return;
     }
-    const report::SPage page{platform::LocalePaperSize(), 0, 0};
-    TellSaved(platform::ReplaceFile(platform::NativePath(chosen),
-                                    [&](const std::filesystem::path& temporary) {
-                                        return report::Write(results, options, picture, temporary,
-                                                             page);
-                                    }),
-              chosen);
+    TellSaved(report::Save(results, options, picture, platform::NativePath(chosen)), chosen);
 }
 
 void CStatScreen::ExportResults()

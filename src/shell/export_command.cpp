@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/file_ops.h"
-#include "platform/pdf_document.h"
 #include "platform/text_encoding.h"
 #include "profiles/profile.h"
 #include "profiles/results.h"
@@ -67,17 +65,13 @@ int WriteReport(const fs::path& file, const fs::path& out)
         return Fail("no such profile file: " + file.string());
     }
     CProfile profile;
-    profile.Reset(true, true, true);
-    profile.folder = ProgramPath(file.parent_path()) + L"\\";
-    profile.name = platform::FromUtf8(file.stem().string());
-    if (!CProfile::IsValidName(profile.name)) return Fail("not a profile name: " + file.string());
-    profile.Load(true, true, true);
+    if (!results::LoadProfile(profile, ProgramPath(file.parent_path()) + L"\\",
+                              platform::FromUtf8(file.stem().string()))) {
+        return Fail("not a profile name: " + file.string());
+    }
     const results::SProfileResults collected = results::Collect(profile);
     const std::wstring picture = report::PictureOf(profile.BasePath());
-    const report::SPage page{platform::LocalePaperSize(), 0, 0};
-    const bool written = platform::ReplaceFile(out, [&](const fs::path& temporary) {
-        return report::Write(collected, profile.options, picture, temporary, page);
-    });
+    const bool written = report::Save(collected, profile.options, picture, out);
     if (!written) return Fail("could not write " + out.string());
     std::printf("%s\n", out.string().c_str());
     return 0;
